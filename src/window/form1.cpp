@@ -1,0 +1,294 @@
+#include "window/form1.h"
+
+#include "story/scene_table.h"
+#include "window/form1_layout.h"
+#include "window/picture_view.h"
+#include "window/text_label.h"
+#include "window/window_texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QFont gameFont()
+{
+    // The first family is the one the game was designed for; IPAPGothic has
+    // the same metrics and is what Debian ships.
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSizeF(layout::kFontPoints);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QWidget *createFrame(QWidget *parent, const char *name, const QColor &colour)
+{
+    auto *frame = new QWidget(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(layout::kFrame);
+    paintBackground(frame, colour);
+    return frame;
+}
+
+QPushButton *createButton(QWidget *frame, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, frame);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(gameFont());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, layout::kButtonFace);
+    button->setPalette(palette);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint),
+      programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts::kGameTitle.toString());
+    setWindowIcon(QIcon(QStringLiteral(":/icon/viza.xpm")));
+    createControls();
+    createActions();
+    createMenus();
+    Form_Load();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    placeOnScreen();
+}
+
+void Form1::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(layout::kClientArea);
+    paintBackground(client, layout::kWindowBackground);
+    setCentralWidget(client);
+
+    // The title screen is created last so that it lies on top.
+    Frame1 = createFrame(client, "Frame1", layout::kGameBackground);
+    Image1 = new PictureView(false, Frame1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(layout::kImage1);
+
+    Label1 = new TextLabel(Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(layout::kLabel1);
+    Label1->setFont(gameFont());
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::Window, layout::kTextBackground);
+    labelPalette.setColor(QPalette::WindowText, labelPalette.color(QPalette::ButtonText));
+    Label1->setPalette(labelPalette);
+    Label1->setAutoFillBackground(true);
+    connect(Label1, &TextLabel::clicked, this, &Form1::Label1_Click);
+
+    // Created after the label, so that the buttons lie above it where they overlap.
+    Command1 = createButton(Frame1, "Command1", QStringLiteral("話す"), layout::kCommand1);
+    Command2 = createButton(Frame1, "Command2", QStringLiteral("逃げる"), layout::kCommand2);
+    Command3 = createButton(Frame1, "Command3", QStringLiteral("戦う"), layout::kCommand3);
+    Command4 = createButton(Frame1, "Command4", QStringLiteral("移動"), layout::kCommand4);
+    // Each button covers the top pixel of the one below it, as designed.
+    Command3->raise();
+    Command2->raise();
+    Command1->raise();
+    setTabOrder(Command4, Command3);
+    setTabOrder(Command3, Command2);
+    setTabOrder(Command2, Command1);
+
+    Timer1 = new QTimer(Frame1);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(layout::kCreditsIntervalMs);
+
+    Frame2 = createFrame(client, "Frame2", layout::kTitleBackground);
+    Image2 = new PictureView(true, Frame2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(layout::kImage2);
+    connect(Image2, &PictureView::clicked, this, &Form1::Image2_Click);
+}
+
+void Form1::createActions()
+{
+    idsave = new QAction(QStringLiteral("保存"), this);
+    idsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(idsave, &QAction::triggered, this, &Form1::idsave_Click);
+
+    idload = new QAction(QStringLiteral("呼出"), this);
+    idload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(idload, &QAction::triggered, this, &Form1::idload_Click);
+
+    idstr = new QAction(QStringLiteral("はじめから"), this);
+    connect(idstr, &QAction::triggered, this, &Form1::idstr_Click);
+
+    wake = new QAction(this);
+    wake->setSeparator(true);
+
+    idend = new QAction(QStringLiteral("終了"), this);
+    idend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(idend, &QAction::triggered, this, &Form1::idend_Click);
+
+    const std::pair<QAction *, const char *> names[] = {
+        {idsave, "idsave"}, {idload, "idload"}, {idstr, "idstr"}, {wake, "wake"}, {idend, "idend"}};
+    for (const auto &[action, name] : names) {
+        action->setObjectName(QString::fromLatin1(name));
+        // Shortcuts work on both screens, whichever control has the focus.
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void Form1::createMenus()
+{
+    // No caption carries an access key, so no "&" may be read as one.
+    idfiles = menuBar()->addMenu(QStringLiteral("ファイル"));
+    idfiles->setObjectName(QStringLiteral("idfiles"));
+    idfiles->addActions({idsave, idload, idstr, wake, idend});
+    addActions({idsave, idload, idstr, idend});
+}
+
+void Form1::placeOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The design position is that of the client area, below the menu bar.
+    const QPoint designed = layout::kDesignPosition - QPoint(0, menuBar()->sizeHint().height());
+    const QRect wanted(designed, sizeHint());
+    if (available.contains(wanted))
+        move(wanted.topLeft());
+    else
+        move(available.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+}
+
+void Form1::Form_Load()
+{
+    Frame2->setVisible(true);
+    Frame1->setVisible(false);
+    state.PicExt = QStringLiteral(".vorn");
+    Timer1->stop();
+    SetPicture(QStringLiteral("open"), Image2);
+}
+
+void Form1::ShowGameScreen()
+{
+    Frame1->setVisible(true);
+    Frame2->setVisible(false);
+}
+
+void Form1::SetPicture(const QString &name, PictureView *view)
+{
+    if (!view)
+        view = Image1;
+    const QString path = QDir(assetFolder()).filePath(name + state.PicExt);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        std::fprintf(stderr, "morketta: cannot show the picture %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(reader.errorString()));
+    view->setPicture(image, name);
+}
+
+void Form1::enterGame()
+{
+    // A waiting click or a running credits roll of the old game must not act
+    // on the new one.
+    state.WaitClick = 0;
+    Timer1->stop();
+    state.CreditStep = 0;
+}
+
+void Form1::idstr_Click()
+{
+    ShowGameScreen();
+    state.Scene = 0;
+    state.KaqMoved = 0;
+    state.GotSword = 0;
+    state.GotFlute = 0;
+    state.FluteBlown = 0;
+    enterGame();
+    gameInProgress = true;
+    if (!SaveProgress({}))
+        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+    ShowScene();
+}
+
+void Form1::idload_Click()
+{
+    ShowGameScreen();
+    enterGame();
+    const std::optional<savefile::ReadFailure> failure = LoadProgress();
+    if (failure) {
+        present(*failure == savefile::ReadFailure::Missing ? kNoSaveScreen : kUnreadableSaveScreen);
+        return;
+    }
+    gameInProgress = true;
+    ShowScene();
+}
+
+void Form1::Image2_Click() { idload_Click(); }
+
+void Form1::idsave_Click() { saveCheckpoint(); }
+
+void Form1::Form_Unload() { saveCheckpoint(); }
+
+void Form1::saveCheckpoint()
+{
+    if (!gameInProgress)
+        return;
+    // The live scene keeps its number: only the file holds the checkpoint.
+    const savefile::Progress progress{savefile::CheckpointScene(state.Scene), state.KaqMoved, state.GotSword,
+                                      state.GotFlute, state.FluteBlown};
+    if (!SaveProgress(progress))
+        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+}
+
+void Form1::idend_Click()
+{
+    // exit() leaves the event loop without closing the window, so the close
+    // handler and its save never run; the flag guards against any close that
+    // the platform might still deliver on the way out.
+    ending = true;
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (!ending)
+        Form_Unload();
+    event->accept();
+}
+
+void Form1::tell(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, texts::kGameTitle.toString(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString Form1::assetFolder() const { return QDir(programFolder).filePath(QStringLiteral("vorn")); }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "savefile/progress_file.h"
+#include "story/game_state.h"
+#include "story/screen.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+class PictureView;
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TextLabel;
+
+// The game's one window: the title screen, the game screen, the menu bar and
+// the game state. The story and the save file are operations of this window;
+// their code lives beside the story tables and the file format.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Pictures, the save file and the page are found in programFolder.
+    explicit Form1(const QString &programFolder, QWidget *parent = nullptr);
+
+    GameState &gameState() { return state; }
+    const GameState &gameState() const { return state; }
+
+    // File menu and title screen.
+    void Form_Load();
+    void idstr_Click();
+    void idload_Click();
+    void Image2_Click();
+    void idsave_Click();
+    void idend_Click();
+    void Form_Unload();
+
+    // Story.
+    void ShowScene();
+    void ShowGameOver();
+    void Label1_Click();
+
+    // Save file. Both report failure by their result (a load gives nothing
+    // when it succeeded); the callers decide what the player is told.
+    bool SaveProgress(const savefile::Progress &progress);
+    std::optional<savefile::ReadFailure> LoadProgress();
+
+    void SetPicture(const QString &name, PictureView *view = nullptr);
+    void ShowGameScreen();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createMenus();
+    void placeOnScreen();
+
+    void enterGame();
+    void present(const Screen &screen);
+    void saveCheckpoint();
+    // A modal box with an OK button, titled with the game's title.
+    void tell(const QString &text, QMessageBox::Icon icon);
+
+    QString assetFolder() const;
+
+    QString programFolder;
+    GameState state;
+    // Whether a game was started or loaded; until then nothing is saved.
+    bool gameInProgress = false;
+    bool ending = false;
+
+    QWidget *Frame1 = nullptr;
+    QWidget *Frame2 = nullptr;
+    PictureView *Image1 = nullptr;
+    PictureView *Image2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    TextLabel *Label1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QMenu *idfiles = nullptr;
+    QMenu *help = nullptr;
+    QAction *idsave = nullptr;
+    QAction *idload = nullptr;
+    QAction *idstr = nullptr;
+    QAction *wake = nullptr;
+    QAction *idend = nullptr;
+    QAction *onreadme = nullptr;
+    QAction *idver = nullptr;
+};

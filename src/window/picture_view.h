@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// An image view that draws its picture stretched over its whole rectangle.
+// The source image is kept at full size and scaled while painting, so a large
+// picture stays sharp at any scale factor.
+class PictureView : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString pictureName READ pictureName)
+
+public:
+    explicit PictureView(bool bordered, QWidget *parent = nullptr);
+
+    // An empty image leaves the view empty; the name is kept either way.
+    void setPicture(const QImage &image, const QString &name);
+    QString pictureName() const { return name; }
+    const QImage &picture() const { return image; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage image;
+    QString name;
+    bool bordered;
+};

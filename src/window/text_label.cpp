@@ -1,0 +1,30 @@
+#include "window/text_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+TextLabel::TextLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    // QLabel would draw a carriage return as a blank; the game's texts use it
+    // to start their second line.
+    QString shown = text();
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(),
+                          isEnabled(), shown, foregroundRole());
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// The text area: holds its text exactly, starts a new line at each carriage
+// return, wraps within its width, cuts off what does not fit, and reports a
+// click anywhere on it.
+class TextLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TextLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

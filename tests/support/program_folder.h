@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary program folder, as the game finds it beside its program: the
+// asset folder "vorn" with one small picture for each name the game uses.
+class ProgramFolder {
+public:
+    static const QStringList kPictureNames;
+
+    ProgramFolder();
+
+    QString path() const { return dir.path(); }
+    QString assetFolder() const;
+    QString saveFilePath() const;
+
+    bool saveFileExists() const;
+    QByteArray saveFileBytes() const;
+    void writeSaveFile(const QByteArray &bytes) const;
+
+    void removeAssetFolder() const;
+    void removePicture(const QString &name) const;
+
+private:
+    QTemporaryDir dir;
+};
