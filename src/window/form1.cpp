@@ -1,8 +1,10 @@
 #include "window/form1.h"
 
 #include "story/scene_table.h"
+#include "window/desktop_browser.h"
 #include "window/form1_layout.h"
 #include "window/picture_view.h"
+#include "window/placement.h"
 #include "window/text_label.h"
 #include "window/window_texts.h"
 
@@ -71,7 +73,7 @@ QPushButton *createButton(QWidget *frame, const char *name, const QString &capti
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder)
+      programFolder(programFolder), browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::kGameTitle.toString());
@@ -153,8 +155,16 @@ void Form1::createActions()
     idend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(idend, &QAction::triggered, this, &Form1::idend_Click);
 
-    const std::pair<QAction *, const char *> names[] = {
-        {idsave, "idsave"}, {idload, "idload"}, {idstr, "idstr"}, {wake, "wake"}, {idend, "idend"}};
+    onreadme = new QAction(QStringLiteral("README(要IE3～)"), this);
+    connect(onreadme, &QAction::triggered, this, &Form1::onreadme_Click);
+
+    idver = new QAction(QStringLiteral("バージョン"), this);
+    connect(idver, &QAction::triggered, this, &Form1::idver_Click);
+
+    const std::pair<QAction *, const char *> names[] = {{idsave, "idsave"},   {idload, "idload"},
+                                                        {idstr, "idstr"},     {wake, "wake"},
+                                                        {idend, "idend"},     {onreadme, "onreadme"},
+                                                        {idver, "idver"}};
     for (const auto &[action, name] : names) {
         action->setObjectName(QString::fromLatin1(name));
         // Shortcuts work on both screens, whichever control has the focus.
@@ -168,22 +178,16 @@ void Form1::createMenus()
     idfiles = menuBar()->addMenu(QStringLiteral("ファイル"));
     idfiles->setObjectName(QStringLiteral("idfiles"));
     idfiles->addActions({idsave, idload, idstr, wake, idend});
+    help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    help->addActions({onreadme, idver});
     addActions({idsave, idload, idstr, idend});
 }
 
 void Form1::placeOnScreen()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    // The design position is that of the client area, below the menu bar.
-    const QPoint designed = layout::kDesignPosition - QPoint(0, menuBar()->sizeHint().height());
-    const QRect wanted(designed, sizeHint());
-    if (available.contains(wanted))
-        move(wanted.topLeft());
-    else
-        move(available.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    if (const QScreen *screen = this->screen())
+        move(windowPosition(screen->availableGeometry(), sizeHint(), menuBar()->sizeHint().height()));
 }
 
 void Form1::Form_Load()

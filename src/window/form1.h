@@ -3,6 +3,7 @@
 #include "savefile/progress_file.h"
 #include "story/game_state.h"
 #include "story/screen.h"
+#include "window/browser.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -24,6 +25,9 @@ public:
     // Pictures, the save file and the page are found in programFolder.
     explicit Form1(const QString &programFolder, QWidget *parent = nullptr);
 
+    // The README command's browser; the desktop's default browser unless set.
+    void setBrowserFactory(BrowserFactory factory) { browserFactory = std::move(factory); }
+
     GameState &gameState() { return state; }
     const GameState &gameState() const { return state; }
 
@@ -35,6 +39,10 @@ public:
     void idsave_Click();
     void idend_Click();
     void Form_Unload();
+
+    // Help menu.
+    void onreadme_Click();
+    void idver_Click();
 
     // Story.
     void ShowScene();
@@ -71,6 +79,7 @@ private:
     // Whether a game was started or loaded; until then nothing is saved.
     bool gameInProgress = false;
     bool ending = false;
+    BrowserFactory browserFactory;
 
     QWidget *Frame1 = nullptr;
     QWidget *Frame2 = nullptr;

@@ -8,5 +8,8 @@ namespace texts {
 
 constexpr QStringView kGameTitle = u"ぴ・こ・ぱ・ろ　モル・ケッタ";
 constexpr QStringView kSaveFailed = u"保存できませんでした。";
+constexpr QStringView kReadmeMissing = u"readme.html が見つかりません。";
+constexpr QStringView kBrowserFailed = u"ブラウザを開けませんでした。";
+constexpr QStringView kVersion = u"ぴ・こ・ぱ・ろモル・ケッタ\r         Ver.1.10\r 1998.9.27";
 
 } // namespace texts
