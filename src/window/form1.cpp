@@ -120,6 +120,10 @@ void Form1::createControls()
     Command3->raise();
     Command2->raise();
     Command1->raise();
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     setTabOrder(Command4, Command3);
     setTabOrder(Command3, Command2);
     setTabOrder(Command2, Command1);
@@ -127,6 +131,7 @@ void Form1::createControls()
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(layout::kCreditsIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     Frame2 = createFrame(client, "Frame2", layout::kTitleBackground);
     Image2 = new PictureView(true, Frame2);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+struct ActionRow;
 class PictureView;
 class QAction;
 class QMenu;
@@ -48,6 +49,11 @@ public:
     void ShowScene();
     void ShowGameOver();
     void Label1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Timer1_Timer();
 
     // Save file. Both report failure by their result (a load gives nothing
     // when it succeeded); the callers decide what the player is told.
@@ -68,6 +74,8 @@ private:
 
     void enterGame();
     void present(const Screen &screen);
+    void clickVerb(int button);
+    void act(const ActionRow &action);
     void saveCheckpoint();
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
