@@ -1,3 +1,256 @@
+// Checks the built pictures, the window icon and the picture descriptions
+// as the game will load them.
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTest>
-class T: public QObject{Q_OBJECT private slots: void a(){}}; QTEST_GUILESS_MAIN(T)
+
+#include <cmath>
+
+namespace {
+
+struct Picture
+{
+    const char *name;
+    int viewWidth;  // the size the game shows it at
+    int viewHeight;
+};
+
+constexpr Picture kPictures[] = {
+    {"open", 200, 150}, {"noth", 135, 96}, {"ikiru", 135, 96}, {"home", 135, 96},
+    {"map", 135, 96},   {"kq", 135, 96},   {"kqn", 135, 96},   {"kam", 135, 96},
+    {"kamk", 135, 96},  {"nac", 135, 96},  {"nacn", 135, 96},  {"sen", 135, 96},
+};
+
+QString picturePath(const QString &name)
+{
+    return QStringLiteral(GAME_ASSET_DIR) + QLatin1Char('/') + name + QStringLiteral(".vorn");
+}
+
+int distinctColours(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            colours.insert(line[x]);
+    }
+    return int(colours.size());
+}
+
+// Share of pixels that differ plainly between two pictures, compared at one
+// common size so the title (another aspect) can be compared too.
+double changedShare(const QImage &a, const QImage &b)
+{
+    const QSize size(270, 192);
+    const QImage sa = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    const QImage sb = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    qint64 changed = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *la = reinterpret_cast<const QRgb *>(sa.constScanLine(y));
+        const auto *lb = reinterpret_cast<const QRgb *>(sb.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int d = std::max({std::abs(qRed(la[x]) - qRed(lb[x])),
+                                    std::abs(qGreen(la[x]) - qGreen(lb[x])),
+                                    std::abs(qBlue(la[x]) - qBlue(lb[x]))});
+            if (d > 24)
+                ++changed;
+        }
+    }
+    return double(changed) / double(size.width() * size.height());
+}
+
+} // namespace
+
+class TstArtwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void pictureDiffersFromTheOthers_data();
+    void pictureDiffersFromTheOthers();
+    void windowIcon();
+    void description_data();
+    void description();
+    void descriptionTableNamesOnlyPictures();
+
+private:
+    QImage loaded(const QString &name);
+    QHash<QString, QImage> m_images;
+};
+
+QImage TstArtwork::loaded(const QString &name)
+{
+    auto it = m_images.find(name);
+    if (it == m_images.end()) {
+        QImageReader reader(picturePath(name));
+        reader.setDecideFormatFromContent(true);
+        it = m_images.insert(name, reader.read());
+    }
+    return *it;
+}
+
+static void addPictureRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("view");
+    for (const Picture &p : kPictures)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << QSize(p.viewWidth, p.viewHeight);
+}
+
+void TstArtwork::picture_data()
+{
+    addPictureRows();
+}
+
+void TstArtwork::picture()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, view);
+
+    const QString path = picturePath(name);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+
+    // The game tells the format from the bytes, not from ".vorn".
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+
+    const double aspect = double(image.width()) / image.height();
+    const double viewAspect = double(view.width()) / view.height();
+    QVERIFY2(std::abs(aspect / viewAspect - 1.0) <= 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+
+    // Sharp in a window four times the view size.
+    QVERIFY(image.width() >= 4 * view.width());
+    QVERIFY(image.height() >= 4 * view.height());
+
+    const int colours = distinctColours(image);
+    QVERIFY2(colours >= 8, qPrintable(QString::number(colours)));
+
+    // A hole would show the window behind the picture.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                QFAIL(qPrintable(QStringLiteral("see-through pixel at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TstArtwork::pictureDiffersFromTheOthers_data()
+{
+    addPictureRows();
+}
+
+void TstArtwork::pictureDiffersFromTheOthers()
+{
+    QFETCH(QString, name);
+    const QImage mine = loaded(name);
+    QVERIFY(!mine.isNull());
+    for (const Picture &p : kPictures) {
+        const QString other = QString::fromLatin1(p.name);
+        if (other == name)
+            continue;
+        const QImage theirs = loaded(other);
+        QVERIFY2(!theirs.isNull(), qPrintable(other));
+        // Even the two Naccho pictures, sword or not, differ by more than this.
+        const double share = changedShare(mine, theirs);
+        QVERIFY2(share > 0.005,
+                 qPrintable(QStringLiteral("%1 looks like %2 (%3 of pixels differ)")
+                                .arg(name, other).arg(share)));
+    }
+}
+
+void TstArtwork::windowIcon()
+{
+    QImageReader reader(QStringLiteral(":/icon/viza.xpm"));
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), QByteArray("xpm"));
+    const QImage icon = reader.read();
+    QVERIFY2(!icon.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(icon.size(), QSize(32, 32));
+
+    const int colours = distinctColours(icon);
+    QVERIFY2(colours <= 16, qPrintable(QString::number(colours)));
+
+    // The figure stands on a transparent ground: its corners are clear and
+    // it is not all clear.
+    const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        QCOMPARE(qAlpha(argb.pixel(corner)), 0);
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            opaque += qAlpha(argb.pixel(x, y)) == 255 ? 1 : 0;
+    QVERIFY2(opaque > 32 * 32 / 4, qPrintable(QString::number(opaque)));
+}
+
+static QList<QByteArray> descriptionLines()
+{
+    QFile file(QStringLiteral(":/art/descriptions.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+void TstArtwork::description_data()
+{
+    addPictureRows();
+}
+
+void TstArtwork::description()
+{
+    QFETCH(QString, name);
+    const QList<QByteArray> lines = descriptionLines();
+    QVERIFY2(!lines.isEmpty(), "no description table in the resources");
+
+    QString found;
+    int matches = 0;
+    for (const QByteArray &line : lines) {
+        const int tab = line.indexOf('\t');
+        if (tab < 0 || QString::fromUtf8(line.left(tab)) != name)
+            continue;
+        ++matches;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        found = QString(utf8(line.mid(tab + 1))).trimmed();
+        QVERIFY2(!utf8.hasError(), "description is not UTF-8");
+    }
+    QCOMPARE(matches, 1);
+    QVERIFY(!found.isEmpty());
+    QVERIFY2(!found.contains(QLatin1Char('\t')), qPrintable(found));
+}
+
+void TstArtwork::descriptionTableNamesOnlyPictures()
+{
+    QSet<QString> names;
+    for (const Picture &p : kPictures)
+        names.insert(QString::fromLatin1(p.name));
+    const QList<QByteArray> lines = descriptionLines();
+    QVERIFY(!lines.isEmpty());
+    for (const QByteArray &line : lines) {
+        const int tab = line.indexOf('\t');
+        QVERIFY2(tab > 0, line.constData());
+        QVERIFY2(names.contains(QString::fromUtf8(line.left(tab))), line.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TstArtwork)
 #include "tst_artwork.moc"

@@ -1,0 +1,223 @@
+#include "message_box_answerer.h"
+#include "program_folder.h"
+#include "screen_probe.h"
+#include "window/desktop_browser.h"
+#include "window/form1.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kTitle = QStringLiteral("ぴ・こ・ぱ・ろ\u3000モル・ケッタ");
+
+// Stands in for the browser: records what each instance was asked to do.
+struct BrowserLog {
+    struct Instance {
+        QStringList navigated;
+        QList<bool> visible;
+    };
+    QList<Instance> instances;
+    bool canShow = true;
+};
+
+class RecordingBrowser : public Browser {
+public:
+    RecordingBrowser(BrowserLog &log) : log(log), index(log.instances.size()) { log.instances.append(BrowserLog::Instance{}); }
+    void Navigate(const QString &path) override { log.instances[index].navigated << path; }
+    bool SetVisible(bool visible) override
+    {
+        log.instances[index].visible << visible;
+        return log.canShow;
+    }
+
+private:
+    BrowserLog &log;
+    qsizetype index;
+};
+
+void trigger(Form1 &form, const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
+
+QTimer *timer(Form1 &form) { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
+
+void writePage(const ProgramFolder &folder)
+{
+    QFile page(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
+    if (!page.open(QIODevice::WriteOnly) || page.write("<!doctype html><title>t</title>") < 0)
+        qFatal("cannot write the page");
+}
+
+} // namespace
+
+// Receives what QDesktopServices would have handed to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readmeOpensThePage();
+    void readmeWithoutPage();
+    void readmeWithoutBrowser();
+    void desktopBrowserOpensFileUrl();
+    void versionBox();
+    void commandsChangeNothing_data();
+    void commandsChangeNothing();
+};
+
+void HelpTest::readmeOpensThePage()
+{
+    ProgramFolder folder;
+    writePage(folder);
+    BrowserLog log;
+    Form1 form(folder.path());
+    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
+    MessageBoxAnswerer answerer;
+
+    trigger(form, "onreadme");
+    trigger(form, "onreadme");
+
+    const QString page = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
+    QCOMPARE(log.instances.size(), 2);
+    for (const BrowserLog::Instance &instance : log.instances) {
+        QCOMPARE(instance.navigated, QStringList{page});
+        QCOMPARE(instance.visible, QList<bool>{true});
+    }
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+void HelpTest::readmeWithoutPage()
+{
+    ProgramFolder folder;
+    BrowserLog log;
+    Form1 form(folder.path());
+    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
+    MessageBoxAnswerer answerer;
+
+    trigger(form, "onreadme");
+
+    QVERIFY(log.instances.isEmpty());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().front().text, QStringLiteral("readme.html が見つかりません。"));
+    QCOMPARE(answerer.seen().front().title, kTitle);
+    QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void HelpTest::readmeWithoutBrowser()
+{
+    ProgramFolder folder;
+    writePage(folder);
+    BrowserLog log;
+    log.canShow = false;
+    Form1 form(folder.path());
+    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
+    MessageBoxAnswerer answerer;
+
+    trigger(form, "onreadme");
+
+    QCOMPARE(log.instances.size(), 1);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().front().text, QStringLiteral("ブラウザを開けませんでした。"));
+}
+
+void HelpTest::desktopBrowserOpensFileUrl()
+{
+    // A path with blanks and characters a shell would act on stays one file.
+    const QString path = QDir::temp().filePath(QStringLiteral("a page; $(x) & ‘y’.html"));
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+
+    DesktopBrowser browser;
+    browser.Navigate(path);
+    QVERIFY2(catcher.urls.isEmpty(), "nothing opens before the browser is made visible");
+    QVERIFY(browser.SetVisible(true));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.front(), QUrl::fromLocalFile(path));
+    QCOMPARE(catcher.urls.front().toLocalFile(), path);
+}
+
+void HelpTest::versionBox()
+{
+    ProgramFolder folder;
+    Form1 form(folder.path());
+    MessageBoxAnswerer answerer;
+
+    trigger(form, "idver");
+
+    QCOMPARE(answerer.seen().size(), 1);
+    const MessageBoxAnswerer::Seen &box = answerer.seen().front();
+    QCOMPARE(box.text, QStringLiteral("ぴ・こ・ぱ・ろモル・ケッタ\n         Ver.1.10\n 1998.9.27"));
+    QCOMPARE(box.title, kTitle);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void HelpTest::commandsChangeNothing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("command");
+    for (const char *where : {"title", "game", "credits"})
+        for (const char *command : {"onreadme", "idver"})
+            QTest::addRow("%s-%s", where, command) << where << command;
+}
+
+void HelpTest::commandsChangeNothing()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, command);
+
+    ProgramFolder folder;
+    writePage(folder);
+    BrowserLog log;
+    Form1 form(folder.path());
+    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (where != QLatin1String("title")) {
+        trigger(form, "idstr");
+        form.gameState() = GameState{10, 0, 1, 0, 0, 0, 0, QStringLiteral(".vorn")};
+        form.ShowScene();
+        trigger(form, "idsave");
+        verbButton(form, 2)->click(); // KaQ's answer waits for a click
+    }
+    if (where == QLatin1String("credits")) {
+        form.gameState().Scene = 47;
+        form.gameState().WaitClick = 0;
+        form.ShowScene();
+        form.Timer1_Timer();
+    }
+    const GameState state = form.gameState();
+    const ScreenProbe screen = ScreenProbe::of(form);
+    const bool titleShown = form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible();
+    const bool running = timer(form)->isActive();
+    const QByteArray saved = folder.saveFileBytes();
+
+    {
+        MessageBoxAnswerer answerer;
+        trigger(form, qPrintable(command));
+        QCOMPARE(answerer.seen().size(), command == QLatin1String("idver") ? 1 : 0);
+    }
+
+    QCOMPARE(form.gameState(), state);
+    QCOMPARE(ScreenProbe::of(form), screen);
+    QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible(), titleShown);
+    QCOMPARE(timer(form)->isActive(), running);
+    QCOMPARE(folder.saveFileBytes(), saved);
+    QCOMPARE(log.instances.size(), command == QLatin1String("onreadme") ? 1 : 0);
+}
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"
