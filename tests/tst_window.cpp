@@ -385,6 +385,12 @@ void WindowTest::accessibility()
     QVERIFY(blank->state().disabled);
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Label1"));
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("　vizaの家の前だ。"));
+    // The picture is described by where viza is.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Image1"));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("バボン谷のvizaの家"));
+    form.gameState().Scene = 9;
+    form.ShowScene();
+    QVERIFY(picture->text(QAccessible::Name).contains(QStringLiteral("ケイス港")));
 }
 
 void WindowTest::clicksOnPictures()

@@ -1,5 +1,7 @@
 #include "window/picture_view.h"
 
+#include "window/picture_descriptions.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ void PictureView::setPicture(const QImage &newImage, const QString &newName)
 {
     image = newImage;
     name = newName;
+    setAccessibleName(pictureDescription(name));
     update();
 }
 
