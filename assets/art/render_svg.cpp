@@ -1,0 +1,116 @@
+// Renders one SVG picture to an opaque PNG at a given pixel size.
+// Usage: render_svg <in.svg> <out-file> <width> <height>
+// The output is always PNG whatever its extension, because the game tells
+// the format from the content.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "render_svg: %s\n", qPrintable(message));
+    return 1;
+}
+
+// A missing font would silently fall back to another face and change the
+// lettering, so every family the picture names must really be installed.
+QStringList missingFonts(const QByteArray &svg)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList missing;
+    static const QRegularExpression familyAttr(QStringLiteral("font-family\\s*=\\s*\"([^\"]+)\""));
+    auto it = familyAttr.globalMatch(QString::fromUtf8(svg));
+    while (it.hasNext()) {
+        const QString wanted = it.next().captured(1).trimmed();
+        bool found = false;
+        for (const QString &family : installed)
+            found = found || family.compare(wanted, Qt::CaseInsensitive) == 0;
+        if (!found && !missing.contains(wanted))
+            missing << wanted;
+    }
+    return missing;
+}
+
+// The offscreen platform complains about a missing runtime folder it never
+// needs here; that line would only bury real problems in the build log.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(quietHandler);
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5)
+        return fail(QStringLiteral("usage: render_svg <in.svg> <out-file> <width> <height>"));
+
+    const QString inPath = args.at(1);
+    const QString outPath = args.at(2);
+    bool okW = false, okH = false;
+    const int width = args.at(3).toInt(&okW);
+    const int height = args.at(4).toInt(&okH);
+    if (!okW || !okH || width <= 0 || height <= 0)
+        return fail(QStringLiteral("bad size %1 x %2").arg(args.at(3), args.at(4)));
+
+    QFile in(inPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(inPath));
+    const QByteArray svg = in.readAll();
+
+    const QStringList missing = missingFonts(svg);
+    if (!missing.isEmpty())
+        return fail(QStringLiteral("%1 needs fonts that are not installed: %2 "
+                                   "(Debian: fonts-ipafont-gothic)")
+                        .arg(inPath, missing.join(QStringLiteral(", "))));
+
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("%1 is not a valid SVG").arg(inPath));
+
+    // Stretching would distort the figures: the picture must be drawn at the
+    // aspect it is rendered at.
+    const QRectF box = renderer.viewBoxF();
+    const double drawn = box.width() / box.height();
+    const double wanted = double(width) / double(height);
+    if (std::abs(drawn / wanted - 1.0) > 0.005)
+        return fail(QStringLiteral("%1 has aspect %2 but is rendered at %3 x %4")
+                        .arg(inPath).arg(drawn).arg(width).arg(height));
+
+    // Opaque on purpose: the game shows pictures on whatever its window is,
+    // so a hole in a picture's ground must not let that show through.
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+
+    QDir().mkpath(QFileInfo(outPath).absolutePath());
+    QImageWriter writer(outPath, "png");
+    writer.setCompression(9);
+    if (!writer.write(image))
+        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, writer.errorString()));
+    return 0;
+}
