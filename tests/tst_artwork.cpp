@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTransform>
 
 #include <cmath>
 
@@ -44,14 +45,21 @@ int distinctColours(const QImage &image)
 }
 
 // Share of pixels that differ plainly between two pictures, compared at one
-// common size so the title (another aspect) can be compared too.
+// common size so the title (other proportions) can be compared too.
+QImage toSize(const QImage &image, const QSize &size)
+{
+    const QTransform scale = QTransform::fromScale(double(size.width()) / image.width(),
+                                                   double(size.height()) / image.height());
+    return image.transformed(scale, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), size))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 double changedShare(const QImage &a, const QImage &b)
 {
     const QSize size(270, 192);
-    const QImage sa = a.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
-    const QImage sb = b.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
+    const QImage sa = toSize(a, size);
+    const QImage sb = toSize(b, size);
     qint64 changed = 0;
     for (int y = 0; y < size.height(); ++y) {
         const auto *la = reinterpret_cast<const QRgb *>(sa.constScanLine(y));
@@ -127,9 +135,10 @@ void TstArtwork::picture()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
 
-    const double aspect = double(image.width()) / image.height();
-    const double viewAspect = double(view.width()) / view.height();
-    QVERIFY2(std::abs(aspect / viewAspect - 1.0) <= 0.01,
+    // Drawn in the proportions of its view, or the game would stretch it.
+    const double ratio = double(image.width()) / image.height();
+    const double viewRatio = double(view.width()) / view.height();
+    QVERIFY2(std::abs(ratio / viewRatio - 1.0) <= 0.01,
              qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
 
     // Sharp in a window four times the view size.

@@ -87,13 +87,13 @@ int main(int argc, char *argv[])
     if (!renderer.isValid())
         return fail(QStringLiteral("%1 is not a valid SVG").arg(inPath));
 
-    // Stretching would distort the figures: the picture must be drawn at the
-    // aspect it is rendered at.
+    // Stretching would distort the figures: the picture must be drawn in the
+    // proportions it is rendered at.
     const QRectF box = renderer.viewBoxF();
     const double drawn = box.width() / box.height();
     const double wanted = double(width) / double(height);
     if (std::abs(drawn / wanted - 1.0) > 0.005)
-        return fail(QStringLiteral("%1 has aspect %2 but is rendered at %3 x %4")
+        return fail(QStringLiteral("%1 is drawn %2 wide per unit of height but rendered at %3 x %4")
                         .arg(inPath).arg(drawn).arg(width).arg(height));
 
     // Opaque on purpose: the game shows pictures on whatever its window is,

@@ -22,14 +22,27 @@ void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inside = bordered ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!image.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(inside, image);
-    }
+    if (!image.isNull())
+        painter.drawImage(inside.topLeft(), scaledTo(inside.size()));
     if (bordered) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+const QImage &PictureView::scaledTo(const QSize &size)
+{
+    // Scaled once per size and device pixel ratio with proper filtering:
+    // painting a picture four times larger with only a smooth transform
+    // would sample it and leave its outlines jagged.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (scaled.size() != pixels || scaledFrom != image.cacheKey()) {
+        scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        scaledFrom = image.cacheKey();
+    }
+    return scaled;
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 // An image view that draws its picture stretched over its whole rectangle.
-// The source image is kept at full size and scaled while painting, so a large
-// picture stays sharp at any scale factor.
+// The source image is kept at full size and scaled to the screen's pixels, so
+// a large picture stays sharp at any scale factor.
 class PictureView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString pictureName READ pictureName)
@@ -26,7 +26,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const QImage &scaledTo(const QSize &size);
+
     QImage image;
+    QImage scaled;
+    qint64 scaledFrom = 0;
     QString name;
     bool bordered;
 };
