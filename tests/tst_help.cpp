@@ -41,10 +41,6 @@ private:
     qsizetype index;
 };
 
-void trigger(Form1 &form, const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
-
-QTimer *timer(Form1 &form) { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
-
 void writePage(const ProgramFolder &folder)
 {
     QFile page(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
@@ -202,7 +198,7 @@ void HelpTest::commandsChangeNothing()
     const GameState state = form.gameState();
     const ScreenProbe screen = ScreenProbe::of(form);
     const bool titleShown = form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible();
-    const bool running = timer(form)->isActive();
+    const bool running = creditsTimer(form)->isActive();
     const QByteArray saved = folder.saveFileBytes();
 
     {
@@ -214,7 +210,7 @@ void HelpTest::commandsChangeNothing()
     QCOMPARE(form.gameState(), state);
     QCOMPARE(ScreenProbe::of(form), screen);
     QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible(), titleShown);
-    QCOMPARE(timer(form)->isActive(), running);
+    QCOMPARE(creditsTimer(form)->isActive(), running);
     QCOMPARE(folder.saveFileBytes(), saved);
     QCOMPARE(log.instances.size(), command == QLatin1String("onreadme") ? 1 : 0);
 }

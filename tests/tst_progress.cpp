@@ -20,12 +20,6 @@ const QString kNoSave = QStringLiteral("　セーブデータがありません�
 const QString kUnreadable = QStringLiteral("　セーブデータを読み込めませんでした。「はじめから」を選んでください。");
 const QString kSaveFailed = QStringLiteral("保存できませんでした。");
 
-void trigger(Form1 &form, const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
-
-void clickText(Form1 &form) { QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton); }
-
-QTimer *timer(Form1 &form) { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
-
 // Every write beyond this many bytes fails, as on a full disk.
 class FileSizeLimit {
 public:
@@ -226,7 +220,7 @@ void ProgressTest::enteringAGameStartsClean()
     folder->writeSaveFile(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     // A click waits and the credits run, as after a game played to its end.
     form->gameState() = GameState{47, 1, 1, 1, 1, 1, 4, QStringLiteral(".vorn")};
-    timer(*form)->start();
+    creditsTimer(*form)->start();
 
     if (how == QLatin1String("Image2"))
         QTest::mouseClick(form->findChild<QWidget *>(how), Qt::LeftButton);
@@ -235,7 +229,7 @@ void ProgressTest::enteringAGameStartsClean()
 
     QCOMPARE(int(form->gameState().WaitClick), waitClick);
     QCOMPARE(int(form->gameState().CreditStep), 0);
-    QVERIFY(!timer(*form)->isActive());
+    QVERIFY(!creditsTimer(*form)->isActive());
     // The old game's waiting click is gone: a click acts on the new game only.
     clickText(*form);
     QCOMPARE(int(form->gameState().Scene), sceneAfterClick);

@@ -17,12 +17,10 @@ const QString kHappyEnd = QStringLiteral("　　ＨＡＰＰＹ　ＥＮＤ\r　
 // One thing the player does: click a verb button (1 to 4) or the text (0).
 enum Action { Text = 0, Button1 = 1, Button2 = 2, Button3 = 3, Button4 = 4 };
 
-QTimer *timer(const Form1 &form) { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
-
 void play(Form1 &form, int action)
 {
     if (action == Text)
-        QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton);
+        clickText(form);
     else
         QTest::mouseClick(verbButton(form, action), Qt::LeftButton);
 }
@@ -53,7 +51,7 @@ struct Game {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("window not exposed");
-        form.findChild<QAction *>(QStringLiteral("idstr"))->trigger();
+        trigger(form, "idstr");
     }
 
     // Presents a scene as if the story had led there.
@@ -71,7 +69,7 @@ bool playToTheEnd(Form1 &form)
     for (int step = 0; step < 100; ++step) {
         const GameState &state = form.gameState();
         if (state.Scene == 47 && state.WaitClick == 0) {
-            while (timer(form)->isActive())
+            while (creditsTimer(form)->isActive())
                 form.Timer1_Timer();
             return state.CreditStep == 10;
         }
@@ -188,8 +186,8 @@ void StoryTest::shortestWholePlay()
         QCOMPARE(seen, wanted);
     }
     QCOMPARE(ScreenProbe::of(game.form).captions, QStringList({"", "", "", ""}));
-    QVERIFY(timer(game.form)->isActive());
-    QCOMPARE(timer(game.form)->interval(), 5000);
+    QVERIFY(creditsTimer(game.form)->isActive());
+    QCOMPARE(creditsTimer(game.form)->interval(), 5000);
     QCOMPARE(int(game.form.gameState().CreditStep), 0);
 
     const std::pair<const char *, const char *> slides[] = {
@@ -206,7 +204,7 @@ void StoryTest::shortestWholePlay()
     };
     const GameState story = game.form.gameState();
     for (std::size_t i = 0; i < std::size(slides); ++i) {
-        QVERIFY(timer(game.form)->isActive());
+        QVERIFY(creditsTimer(game.form)->isActive());
         game.form.Timer1_Timer();
         const ScreenProbe screen = ScreenProbe::of(game.form);
         QCOMPARE(screen.picture, QString::fromLatin1(slides[i].first));
@@ -214,7 +212,7 @@ void StoryTest::shortestWholePlay()
         QCOMPARE(screen.enabled, QStringLiteral("----"));
         QCOMPARE(int(game.form.gameState().CreditStep), int(i + 1));
     }
-    QVERIFY(!timer(game.form)->isActive());
+    QVERIFY(!creditsTimer(game.form)->isActive());
     QCOMPARE(int(game.form.gameState().CreditStep), 10);
     // The slides touched nothing of the story; a late tick only counts.
     GameState expected = story;
@@ -442,7 +440,7 @@ void StoryTest::creditsGoOnWithoutPictures()
     game.enter(at(47, 1, 1, 1, 1));
     for (int tick = 0; tick < 10; ++tick)
         game.form.Timer1_Timer();
-    QVERIFY(!timer(game.form)->isActive());
+    QVERIFY(!creditsTimer(game.form)->isActive());
     QCOMPARE(int(game.form.gameState().CreditStep), 10);
     QCOMPARE(ScreenProbe::of(game.form).text, kHappyEnd);
 }
@@ -465,10 +463,10 @@ void StoryTest::enteringAGameStopsTheRoll()
     game.enter(at(47, 1, 1, 1, 1));
     game.form.Timer1_Timer();
     game.form.Timer1_Timer();
-    QVERIFY(timer(game.form)->isActive());
+    QVERIFY(creditsTimer(game.form)->isActive());
 
-    game.form.findChild<QAction *>(action)->trigger();
-    QVERIFY(!timer(game.form)->isActive());
+    trigger(game.form, qPrintable(action));
+    QVERIFY(!creditsTimer(game.form)->isActive());
     QCOMPARE(int(game.form.gameState().CreditStep), 0);
     QCOMPARE(ScreenProbe::of(game.form).picture, picture);
 }
@@ -498,7 +496,7 @@ void StoryTest::saveAnywhereAndPlayOn()
     for (int i = 0; i < ticksBeforeSave; ++i)
         game.form.Timer1_Timer();
     const GameState beforeSave = game.form.gameState();
-    game.form.findChild<QAction *>(QStringLiteral("idsave"))->trigger();
+    trigger(game.form, "idsave");
     QCOMPARE(game.form.gameState(), beforeSave);
 
     // The running game plays on to its end after the Save...
@@ -507,7 +505,7 @@ void StoryTest::saveAnywhereAndPlayOn()
 
     // ...and so does the saved one, in a new start of the program.
     Form1 resumed(game.folder.path());
-    resumed.findChild<QAction *>(QStringLiteral("idload"))->trigger();
+    trigger(resumed, "idload");
     QVERIFY(playToTheEnd(resumed));
     QCOMPARE(ScreenProbe::of(resumed).text, kHappyEnd);
 }

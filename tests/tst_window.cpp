@@ -429,7 +429,7 @@ void WindowTest::shortcutsOnBothScreens()
     QCOMPARE(ScreenProbe::of(form).text, QStringLiteral("　セーブデータがありません。「はじめから」を選んでください。"));
 
     // In the opening all four buttons are disabled; the shortcuts still work.
-    child<QAction>(form, "idstr")->trigger();
+    trigger(form, "idstr");
     QCOMPARE(ScreenProbe::of(form).enabled, QStringLiteral("----"));
     folder.writeSaveFile(" 30 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
@@ -447,7 +447,7 @@ void WindowTest::exitEndsWithoutSaving()
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         if (onGameScreen) {
-            child<QAction>(form, "idstr")->trigger();
+            trigger(form, "idstr");
             form.gameState().Scene = 20;
             form.gameState().GotSword = 1;
         }
@@ -476,14 +476,14 @@ void WindowTest::closingSaves()
     Form1 form(folder.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    child<QAction>(form, "idstr")->trigger();
+    trigger(form, "idstr");
     form.gameState() = GameState{46, 1, 1, 1, 1, 1, 0, QStringLiteral(".vorn")};
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
     QCOMPARE(folder.saveFileBytes(), QByteArray(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"));
 
     Form1 next(folder.path());
-    child<QAction>(next, "idload")->trigger();
+    trigger(next, "idload");
     QCOMPARE(ScreenProbe::of(next).text, QStringLiteral("　仙人が現れた。"));
 }
 

@@ -49,7 +49,7 @@ void Form1::Label1_Click()
 
 void Form1::present(const Screen &screen)
 {
-    QPushButton *const buttons[] = {Command1, Command2, Command3, Command4};
+    const std::array<QPushButton *, 4> buttons = verbButtons();
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         if (screen.buttons[i].caption)
             buttons[i]->setText(QString::fromUtf16(screen.buttons[i].caption));

@@ -26,7 +26,7 @@ void Form1::clickVerb(int button)
 
 void Form1::act(const ActionRow &action)
 {
-    QPushButton *const buttons[] = {Command1, Command2, Command3, Command4};
+    const std::array<QPushButton *, 4> buttons = verbButtons();
     Label1->setText(joinLines(action.line1, action.line2));
     if (action.raises)
         state.*action.raises = 1;

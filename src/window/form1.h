@@ -6,6 +6,8 @@
 #include "window/browser.h"
 
 #include <QMainWindow>
+
+#include <array>
 #include <QMessageBox>
 
 struct ActionRow;
@@ -73,6 +75,7 @@ private:
     void placeOnScreen();
 
     void enterGame();
+    std::array<QPushButton *, 4> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
     void present(const Screen &screen);
     void clickVerb(int button);
     void act(const ActionRow &action);

@@ -3,14 +3,22 @@
 #include "window/form1.h"
 #include "window/picture_view.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 QPushButton *verbButton(const Form1 &form, int number)
 {
     return form.findChild<QPushButton *>(QStringLiteral("Command%1").arg(number));
 }
+
+void clickText(Form1 &form) { QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton); }
+
+void trigger(Form1 &form, const char *action) { form.findChild<QAction *>(QString::fromLatin1(action))->trigger(); }
+
+QTimer *creditsTimer(const Form1 &form) { return form.findChild<QTimer *>(QStringLiteral("Timer1")); }
 
 ScreenProbe ScreenProbe::of(const Form1 &form)
 {

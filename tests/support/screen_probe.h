@@ -5,6 +5,7 @@
 
 class Form1;
 class QPushButton;
+class QTimer;
 
 // What the player sees on the game screen, read from the real widgets.
 struct ScreenProbe {
@@ -20,6 +21,11 @@ struct ScreenProbe {
     friend bool operator==(const ScreenProbe &, const ScreenProbe &) = default;
 };
 
+// The player's ways in: a verb button, the text, a menu command; and the
+// credits timer, whose ticks the tests call instead of waiting for them.
 QPushButton *verbButton(const Form1 &form, int number);
+void clickText(Form1 &form);
+void trigger(Form1 &form, const char *action);
+QTimer *creditsTimer(const Form1 &form);
 
 char *toString(const ScreenProbe &screen);
