@@ -6,9 +6,9 @@
 #include "window/browser.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <array>
-#include <QMessageBox>
 
 struct ActionRow;
 class PictureView;
