@@ -94,7 +94,6 @@ void Form1::createControls()
     paintBackground(client, layout::kWindowBackground);
     setCentralWidget(client);
 
-    // The title screen is created last so that it lies on top.
     Frame1 = createFrame(client, "Frame1", layout::kGameBackground);
     Image1 = new PictureView(false, Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -133,6 +132,7 @@ void Form1::createControls()
     Timer1->setInterval(layout::kCreditsIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
+    // Both frames fill the client area; only one is visible at a time.
     Frame2 = createFrame(client, "Frame2", layout::kTitleBackground);
     Image2 = new PictureView(true, Frame2);
     Image2->setObjectName(QStringLiteral("Image2"));
