@@ -1,16 +1,13 @@
 #include "story/scene_table.h"
 
+#include "story/story_rules.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::array<ButtonCell, 4> kAllKept{kKept, kKept, kKept, kKept};
 constexpr std::array<ButtonCell, 4> kAllBlank{kBlank, kBlank, kBlank, kBlank};
-
-constexpr FlagRule kFluteReady{{&GameState::GotFlute, 1}, {&GameState::KaqMoved, 1}};
-constexpr FlagRule kKaqNotMoved{{&GameState::KaqMoved, 0}};
-constexpr FlagRule kSwordToTrade{{&GameState::GotSword, 1}, {&GameState::GotFlute, 0}};
-constexpr FlagRule kSwordNotWon{{&GameState::GotSword, 0}};
 
 // Scenes 12 and 22 also set a flag and return to their place, and scene 47
 // starts the credits: ShowScene does that beside this table.

@@ -1,12 +1,10 @@
 #include "story/verb_table.h"
 
+#include "story/story_rules.h"
+
 #include <algorithm>
 
 namespace {
-
-constexpr FlagRule kFluteBlown{{&GameState::FluteBlown, 1}};
-constexpr FlagRule kKaqNotMoved{{&GameState::KaqMoved, 0}};
-constexpr FlagRule kSwordToTrade{{&GameState::GotSword, 1}, {&GameState::GotFlute, 0}};
 
 constexpr const char16_t *kHeroQuestion = u"viza「人はどうして生きているんだい？」";
 
