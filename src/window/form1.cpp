@@ -3,6 +3,7 @@
 #include "story/scene_table.h"
 #include "window/desktop_browser.h"
 #include "window/form1_layout.h"
+#include "window/game_font.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -23,20 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-QFont gameFont()
-{
-    // The first family is the one the game was designed for; IPAPGothic has
-    // the same metrics and is what Debian ships.
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(layout::kFontPoints);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 void paintBackground(QWidget *widget, const QColor &colour)
 {
