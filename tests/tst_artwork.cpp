@@ -1,12 +1,15 @@
 // Checks the built pictures, the window icon and the picture descriptions
 // as the game will load them.
 
+#include "story/pictures.h"
+#include "window/form1_layout.h"
+
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTest>
 #include <QTransform>
 
@@ -14,18 +17,11 @@
 
 namespace {
 
-struct Picture
+// The size the game shows a picture at: the title fills the title screen.
+QSize viewOf(const story::Picture &picture)
 {
-    const char *name;
-    int viewWidth;  // the size the game shows it at
-    int viewHeight;
-};
-
-constexpr Picture kPictures[] = {
-    {"open", 200, 150}, {"noth", 135, 96}, {"ikiru", 135, 96}, {"home", 135, 96},
-    {"map", 135, 96},   {"kq", 135, 96},   {"kqn", 135, 96},   {"kam", 135, 96},
-    {"kamk", 135, 96},  {"nac", 135, 96},  {"nacn", 135, 96},  {"sen", 135, 96},
-};
+    return QLatin1String(picture.name) == QLatin1String("open") ? layout::kImage2.size() : layout::kImage1.size();
+}
 
 QString picturePath(const QString &name)
 {
@@ -87,9 +83,8 @@ private slots:
     void pictureDiffersFromTheOthers_data();
     void pictureDiffersFromTheOthers();
     void windowIcon();
-    void description_data();
-    void description();
-    void descriptionTableNamesOnlyPictures();
+    void buildMakesThePicturesOfTheTable();
+    void descriptions();
 
 private:
     QImage loaded(const QString &name);
@@ -111,8 +106,8 @@ static void addPictureRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("view");
-    for (const Picture &p : kPictures)
-        QTest::newRow(p.name) << QString::fromLatin1(p.name) << QSize(p.viewWidth, p.viewHeight);
+    for (const story::Picture &p : story::kPictures)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << viewOf(p);
 }
 
 void TstArtwork::picture_data()
@@ -169,7 +164,7 @@ void TstArtwork::pictureDiffersFromTheOthers()
     QFETCH(QString, name);
     const QImage mine = loaded(name);
     QVERIFY(!mine.isNull());
-    for (const Picture &p : kPictures) {
+    for (const story::Picture &p : story::kPictures) {
         const QString other = QString::fromLatin1(p.name);
         if (other == name)
             continue;
@@ -207,58 +202,26 @@ void TstArtwork::windowIcon()
     QVERIFY2(opaque > 32 * 32 / 4, qPrintable(QString::number(opaque)));
 }
 
-static QList<QByteArray> descriptionLines()
+void TstArtwork::buildMakesThePicturesOfTheTable()
 {
-    QFile file(QStringLiteral(":/art/descriptions.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            lines << line;
-    }
-    return lines;
+    QStringList names;
+    for (const story::Picture &p : story::kPictures)
+        names << QString::fromLatin1(p.name) + QStringLiteral(".vorn");
+    names.sort();
+    QCOMPARE(QDir(QStringLiteral(GAME_ASSET_DIR)).entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name), names);
 }
 
-void TstArtwork::description_data()
+void TstArtwork::descriptions()
 {
-    addPictureRows();
-}
-
-void TstArtwork::description()
-{
-    QFETCH(QString, name);
-    const QList<QByteArray> lines = descriptionLines();
-    QVERIFY2(!lines.isEmpty(), "no description table in the resources");
-
-    QString found;
-    int matches = 0;
-    for (const QByteArray &line : lines) {
-        const int tab = line.indexOf('\t');
-        if (tab < 0 || QString::fromUtf8(line.left(tab)) != name)
-            continue;
-        ++matches;
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        found = QString(utf8(line.mid(tab + 1))).trimmed();
-        QVERIFY2(!utf8.hasError(), "description is not UTF-8");
+    // A description a picture, each telling it apart from the others.
+    QSet<QString> seen;
+    for (const story::Picture &p : story::kPictures) {
+        const QString description = story::pictureDescription(QString::fromLatin1(p.name));
+        QVERIFY2(!description.trimmed().isEmpty(), p.name);
+        QVERIFY2(!seen.contains(description), p.name);
+        seen.insert(description);
     }
-    QCOMPARE(matches, 1);
-    QVERIFY(!found.isEmpty());
-    QVERIFY2(!found.contains(QLatin1Char('\t')), qPrintable(found));
-}
-
-void TstArtwork::descriptionTableNamesOnlyPictures()
-{
-    QSet<QString> names;
-    for (const Picture &p : kPictures)
-        names.insert(QString::fromLatin1(p.name));
-    const QList<QByteArray> lines = descriptionLines();
-    QVERIFY(!lines.isEmpty());
-    for (const QByteArray &line : lines) {
-        const int tab = line.indexOf('\t');
-        QVERIFY2(tab > 0, line.constData());
-        QVERIFY2(names.contains(QString::fromUtf8(line.left(tab))), line.constData());
-    }
+    QVERIFY(story::pictureDescription(QStringLiteral("missing")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstArtwork)

@@ -1,8 +1,7 @@
+#include "golden_texts.h"
 #include "message_box_answerer.h"
-#include "program_folder.h"
-#include "screen_probe.h"
 #include "window/desktop_browser.h"
-#include "window/form1.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -13,8 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kTitle = QStringLiteral("ぴ・こ・ぱ・ろ\u3000モル・ケッタ");
 
 // Stands in for the browser: records what each instance was asked to do.
 struct BrowserLog {
@@ -105,8 +102,8 @@ void HelpTest::readmeWithoutPage()
 
     QVERIFY(log.instances.isEmpty());
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, QStringLiteral("readme.html が見つかりません。"));
-    QCOMPARE(answerer.seen().front().title, kTitle);
+    QCOMPARE(answerer.seen().front().text, golden::kReadmeMissing);
+    QCOMPARE(answerer.seen().front().title, golden::kTitle);
     QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
@@ -124,7 +121,7 @@ void HelpTest::readmeWithoutBrowser()
 
     QCOMPARE(log.instances.size(), 1);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, QStringLiteral("ブラウザを開けませんでした。"));
+    QCOMPARE(answerer.seen().front().text, golden::kBrowserFailed);
 }
 
 void HelpTest::desktopBrowserOpensFileUrl()
@@ -155,8 +152,8 @@ void HelpTest::versionBox()
 
     QCOMPARE(answerer.seen().size(), 1);
     const MessageBoxAnswerer::Seen &box = answerer.seen().front();
-    QCOMPARE(box.text, QStringLiteral("ぴ・こ・ぱ・ろモル・ケッタ\n         Ver.1.10\n 1998.9.27"));
-    QCOMPARE(box.title, kTitle);
+    QCOMPARE(box.text, golden::kVersionBox);
+    QCOMPARE(box.title, golden::kTitle);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
@@ -184,10 +181,10 @@ void HelpTest::commandsChangeNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (where != QLatin1String("title")) {
         trigger(form, "idstr");
-        form.gameState() = GameState{10, 0, 1, 0, 0, 0, 0, QStringLiteral(".vorn")};
+        form.gameState() = at(10, 0, 1, 0, 0);
         form.ShowScene();
         trigger(form, "idsave");
-        verbButton(form, 2)->click(); // KaQ's answer waits for a click
+        verbButton(form, story::Button::Command2)->click(); // KaQ's answer waits for a click
     }
     if (where == QLatin1String("credits")) {
         form.gameState().Scene = 47;
@@ -196,7 +193,7 @@ void HelpTest::commandsChangeNothing()
         form.Timer1_Timer();
     }
     const GameState state = form.gameState();
-    const ScreenProbe screen = ScreenProbe::of(form);
+    const Screen screen = screenOf(form);
     const bool titleShown = form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible();
     const bool running = creditsTimer(form)->isActive();
     const QByteArray saved = folder.saveFileBytes();
@@ -208,7 +205,7 @@ void HelpTest::commandsChangeNothing()
     }
 
     QCOMPARE(form.gameState(), state);
-    QCOMPARE(ScreenProbe::of(form), screen);
+    QCOMPARE(screenOf(form), screen);
     QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible(), titleShown);
     QCOMPARE(creditsTimer(form)->isActive(), running);
     QCOMPARE(folder.saveFileBytes(), saved);

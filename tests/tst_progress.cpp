@@ -1,11 +1,9 @@
+#include "golden_texts.h"
 #include "message_box_answerer.h"
-#include "program_folder.h"
-#include "screen_probe.h"
-#include "window/form1.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -15,10 +13,6 @@
 namespace {
 
 const QByteArray kFresh(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-const QString kOpening = QStringLiteral("　人は何故生きているのだろう。\r　生きる意味とは何だろう。 ▼");
-const QString kNoSave = QStringLiteral("　セーブデータがありません。「はじめから」を選んでください。");
-const QString kUnreadable = QStringLiteral("　セーブデータを読み込めませんでした。「はじめから」を選んでください。");
-const QString kSaveFailed = QStringLiteral("保存できませんでした。");
 
 // Every write beyond this many bytes fails, as on a full disk.
 class FileSizeLimit {
@@ -42,9 +36,17 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-struct Played {
-    GameState state;
-    QString text;
+// A shown window in a fresh program folder, on the title screen.
+struct ShownWindow {
+    ProgramFolder folder;
+    Form1 form{folder.path()};
+
+    ShownWindow()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("window not exposed");
+    }
 };
 
 } // namespace
@@ -53,7 +55,6 @@ class ProgressTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void startOverWritesFreshProgress();
     void saveAndLoadResumeAtCheckpoint_data();
     void saveAndLoadResumeAtCheckpoint();
@@ -66,40 +67,28 @@ private slots:
     void failedSaveWhenFolderIsMissing();
     void failedLoadChangesNothing_data();
     void failedLoadChangesNothing();
-
-private:
-    std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<Form1> form;
 };
-
-void ProgressTest::init()
-{
-    form.reset();
-    folder = std::make_unique<ProgramFolder>();
-    form = std::make_unique<Form1>(folder->path());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
 
 void ProgressTest::startOverWritesFreshProgress()
 {
-    folder->writeSaveFile(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
-    trigger(*form, "idstr");
-    QCOMPARE(folder->saveFileBytes(), kFresh);
-    QCOMPARE(folder->saveFileBytes().size(), 25);
-    QCOMPARE(ScreenProbe::of(*form), (ScreenProbe{{"", "", "", ""}, "----", "noth", kOpening}));
+    ShownWindow window;
+    window.folder.writeSaveFile(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+    trigger(window.form, "idstr");
+    QCOMPARE(window.folder.saveFileBytes(), kFresh);
+    QCOMPARE(window.folder.saveFileBytes().size(), 25);
+    QCOMPARE(screenOf(window.form), (Screen{{"", "", "", ""}, "----", "noth", golden::kOpening1, false}));
 
-    clickText(*form);
-    QCOMPARE(int(form->gameState().Scene), 1);
-    QCOMPARE(ScreenProbe::of(*form).picture, QStringLiteral("ikiru"));
-    clickText(*form);
-    QCOMPARE(ScreenProbe::of(*form),
-             (ScreenProbe{{"見る", "", "", "移動"}, "+--+", "home", QStringLiteral("　vizaの家の前だ。")}));
+    clickText(window.form);
+    QCOMPARE(int(window.form.gameState().Scene), 1);
+    QCOMPARE(screenOf(window.form).picture, QStringLiteral("ikiru"));
+    clickText(window.form);
+    QCOMPARE(screenOf(window.form),
+             (Screen{{golden::kLook, "", "", golden::kGo}, "+--+", "home", golden::kHouse}));
 
     // A Load right after Start over shows the opening again.
-    trigger(*form, "idload");
-    QCOMPARE(int(form->gameState().Scene), 0);
-    QCOMPARE(ScreenProbe::of(*form).text, kOpening);
+    trigger(window.form, "idload");
+    QCOMPARE(int(window.form.gameState().Scene), 0);
+    QCOMPARE(screenOf(window.form).text, golden::kOpening1);
 }
 
 void ProgressTest::saveAndLoadResumeAtCheckpoint_data()
@@ -108,29 +97,32 @@ void ProgressTest::saveAndLoadResumeAtCheckpoint_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("resumedText");
 
-    const auto at = [](quint8 scene, quint8 kaq, quint8 sword, quint8 flute, quint8 blown, quint8 wait) {
-        return GameState{scene, kaq, sword, flute, blown, wait, 0, QStringLiteral(".vorn")};
+    const auto at = [](std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute,
+                       std::uint8_t blown, std::uint8_t wait) {
+        GameState state = ::at(scene, kaq, sword, flute, blown);
+        state.WaitClick = wait;
+        return state;
     };
-    const QString house = QStringLiteral("　vizaの家の前だ。");
+    using namespace golden;
     QTest::newRow("opening-second") << at(1, 0, 0, 0, 0, 1) << QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n")
-                                    << kOpening;
-    QTest::newRow("house") << at(2, 1, 0, 0, 0, 0) << QByteArray(" 2 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n") << house;
+                                    << golden::kOpening1;
+    QTest::newRow("house") << at(2, 1, 0, 0, 0, 0) << QByteArray(" 2 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n") << kHouse;
     QTest::newRow("map") << at(9, 0, 1, 0, 0, 0) << QByteArray(" 9 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n")
-                         << QStringLiteral("　どこに行きますか？");
+                         << kMap;
     QTest::newRow("kaq-speech") << at(11, 0, 0, 0, 0, 1) << QByteArray(" 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n")
-                                << QStringLiteral("　カＱがいる。");
+                                << kKaq;
     QTest::newRow("kanbar-with-sword") << at(20, 1, 1, 0, 0, 0) << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n")
-                                       << QStringLiteral("　カンバーがいる。");
+                                       << kKanbar;
     QTest::newRow("flute-line-waits") << at(21, 1, 1, 0, 0, 1) << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n")
-                                      << QStringLiteral("　カンバーがいる。");
+                                      << kKanbar;
     QTest::newRow("naccho") << at(30, 1, 0, 0, 0, 0) << QByteArray(" 30 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n")
-                            << QStringLiteral("　ナッチョがいる。");
+                            << kNaccho;
     QTest::newRow("flute-blown") << at(39, 1, 1, 1, 1, 1) << QByteArray(" 30 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n")
-                                 << QStringLiteral("　ナッチョがいる。");
+                                 << kNaccho;
     QTest::newRow("hermit-talk") << at(44, 1, 1, 1, 1, 1) << QByteArray(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n")
-                                 << QStringLiteral("　仙人が現れた。");
+                                 << kHermit;
     QTest::newRow("credits") << at(47, 1, 1, 1, 1, 0) << QByteArray(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n")
-                             << QStringLiteral("　仙人が現れた。");
+                             << kHermit;
 }
 
 void ProgressTest::saveAndLoadResumeAtCheckpoint()
@@ -138,19 +130,20 @@ void ProgressTest::saveAndLoadResumeAtCheckpoint()
     QFETCH(GameState, playing);
     QFETCH(QByteArray, file);
     QFETCH(QString, resumedText);
+    ShownWindow window;
 
-    trigger(*form, "idstr");
-    form->gameState() = playing;
-    trigger(*form, "idsave");
-    QCOMPARE(folder->saveFileBytes(), file);
-    QCOMPARE(form->gameState(), playing);
+    trigger(window.form, "idstr");
+    window.form.gameState() = playing;
+    trigger(window.form, "idsave");
+    QCOMPARE(window.folder.saveFileBytes(), file);
+    QCOMPARE(window.form.gameState(), playing);
 
     // A new start of the program, then Load.
-    form = std::make_unique<Form1>(folder->path());
-    trigger(*form, "idload");
-    QCOMPARE(ScreenProbe::of(*form).text, resumedText);
-    QCOMPARE(int(form->gameState().KaqMoved), int(playing.KaqMoved));
-    QCOMPARE(int(form->gameState().FluteBlown), int(playing.FluteBlown));
+    Form1 next(window.folder.path());
+    trigger(next, "idload");
+    QCOMPARE(screenOf(next).text, resumedText);
+    QCOMPARE(int(next.gameState().KaqMoved), int(playing.KaqMoved));
+    QCOMPARE(int(next.gameState().FluteBlown), int(playing.FluteBlown));
 }
 
 void ProgressTest::saveLeavesTheRunningGame_data()
@@ -159,19 +152,18 @@ void ProgressTest::saveLeavesTheRunningGame_data()
     QTest::addColumn<QString>("textAfterClick");
     QTest::addColumn<int>("sceneAfterClick");
 
-    const auto at = [](quint8 scene, quint8 kaq, quint8 sword, quint8 flute, quint8 blown) {
-        return GameState{scene, kaq, sword, flute, blown, 1, 0, QStringLiteral(".vorn")};
+    const auto at = [](std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute,
+                       std::uint8_t blown) {
+        GameState state = ::at(scene, kaq, sword, flute, blown);
+        state.WaitClick = 1;
+        return state;
     };
-    QTest::newRow("opening-second") << at(1, 0, 0, 0, 0) << QStringLiteral("　vizaの家の前だ。") << 2;
-    QTest::newRow("kaq-speech") << at(11, 0, 0, 0, 0) << QStringLiteral("　自分の言葉に感動して泣いてしまいました。")
-                                << 10;
-    QTest::newRow("flute-line") << at(21, 1, 1, 0, 0)
-                                << QStringLiteral("カンバー「これをバボンの谷で吹くと仙人が現れることがある」") << 20;
-    QTest::newRow("flute-blown") << at(39, 1, 1, 1, 1) << QStringLiteral("　仙人が現れた。") << 40;
-    QTest::newRow("hermit-talk") << at(43, 1, 1, 1, 1)
-                                 << QStringLiteral("仙人「おぬしがわしに会うまで、様々な人間に話を聞いたはずじゃ。"
-                                                   "彼らの意見は何一つ間違っていない。じゃが完璧でもない」▼")
-                                 << 44;
+    using namespace golden;
+    QTest::newRow("opening-second") << at(1, 0, 0, 0, 0) << kHouse << 2;
+    QTest::newRow("kaq-speech") << at(11, 0, 0, 0, 0) << kKaqTears << 10;
+    QTest::newRow("flute-line") << at(21, 1, 1, 0, 0) << kFluteGiven << 20;
+    QTest::newRow("flute-blown") << at(39, 1, 1, 1, 1) << kHermit << 40;
+    QTest::newRow("hermit-talk") << at(43, 1, 1, 1, 1) << kHermitTalk[3] << 44;
 }
 
 void ProgressTest::saveLeavesTheRunningGame()
@@ -179,27 +171,29 @@ void ProgressTest::saveLeavesTheRunningGame()
     QFETCH(GameState, waiting);
     QFETCH(QString, textAfterClick);
     QFETCH(int, sceneAfterClick);
+    ShownWindow window;
 
-    trigger(*form, "idstr");
-    form->gameState() = waiting;
-    const ScreenProbe before = ScreenProbe::of(*form);
-    trigger(*form, "idsave");
-    QCOMPARE(form->gameState(), waiting);
-    QCOMPARE(ScreenProbe::of(*form), before);
+    trigger(window.form, "idstr");
+    window.form.gameState() = waiting;
+    const Screen before = screenOf(window.form);
+    trigger(window.form, "idsave");
+    QCOMPARE(window.form.gameState(), waiting);
+    QCOMPARE(screenOf(window.form), before);
 
-    clickText(*form);
-    QCOMPARE(ScreenProbe::of(*form).text, textAfterClick);
-    QCOMPARE(int(form->gameState().Scene), sceneAfterClick);
+    clickText(window.form);
+    QCOMPARE(screenOf(window.form).text, textAfterClick);
+    QCOMPARE(int(window.form.gameState().Scene), sceneAfterClick);
 }
 
 void ProgressTest::titleScreenSavesNothing()
 {
-    folder->writeSaveFile(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
-    const QByteArray stored = folder->saveFileBytes();
-    trigger(*form, "idsave");
-    QCOMPARE(folder->saveFileBytes(), stored);
-    QVERIFY(form->close());
-    QCOMPARE(folder->saveFileBytes(), stored);
+    ShownWindow window;
+    window.folder.writeSaveFile(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+    const QByteArray stored = window.folder.saveFileBytes();
+    trigger(window.form, "idsave");
+    QCOMPARE(window.folder.saveFileBytes(), stored);
+    QVERIFY(window.form.close());
+    QCOMPARE(window.folder.saveFileBytes(), stored);
 }
 
 void ProgressTest::enteringAGameStartsClean_data()
@@ -217,101 +211,106 @@ void ProgressTest::enteringAGameStartsClean()
     QFETCH(QString, how);
     QFETCH(int, waitClick);
     QFETCH(int, sceneAfterClick);
-    folder->writeSaveFile(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    ShownWindow window;
+    window.folder.writeSaveFile(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     // A click waits and the credits run, as after a game played to its end.
-    form->gameState() = GameState{47, 1, 1, 1, 1, 1, 4, QStringLiteral(".vorn")};
-    creditsTimer(*form)->start();
+    window.form.gameState() = GameState{{47, 1, 1, 1, 1}, 1, 4, QStringLiteral(".vorn")};
+    creditsTimer(window.form)->start();
 
     if (how == QLatin1String("Image2"))
-        QTest::mouseClick(form->findChild<QWidget *>(how), Qt::LeftButton);
+        QTest::mouseClick(window.form.findChild<QWidget *>(how), Qt::LeftButton);
     else
-        trigger(*form, qPrintable(how));
+        trigger(window.form, qPrintable(how));
 
-    QCOMPARE(int(form->gameState().WaitClick), waitClick);
-    QCOMPARE(int(form->gameState().CreditStep), 0);
-    QVERIFY(!creditsTimer(*form)->isActive());
+    QCOMPARE(int(window.form.gameState().WaitClick), waitClick);
+    QCOMPARE(int(window.form.gameState().CreditStep), 0);
+    QVERIFY(!creditsTimer(window.form)->isActive());
     // The old game's waiting click is gone: a click acts on the new game only.
-    clickText(*form);
-    QCOMPARE(int(form->gameState().Scene), sceneAfterClick);
+    clickText(window.form);
+    QCOMPARE(int(window.form.gameState().Scene), sceneAfterClick);
 }
 
 void ProgressTest::failedSaveKeepsOldFile()
 {
-    trigger(*form, "idstr");
-    form->gameState().Scene = 30;
-    form->gameState().GotSword = 1;
-    const QByteArray stored = folder->saveFileBytes();
+    ShownWindow window;
+    trigger(window.form, "idstr");
+    window.form.gameState().Scene = 30;
+    window.form.gameState().GotSword = 1;
+    const QByteArray stored = window.folder.saveFileBytes();
 
     for (const char *how : {"save", "close"}) {
         MessageBoxAnswerer answerer;
         {
             FileSizeLimit limit(10);
             if (std::string_view(how) == "save")
-                trigger(*form, "idsave");
+                trigger(window.form, "idsave");
             else
-                QVERIFY(form->close());
+                QVERIFY(window.form.close());
         }
         QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().front().text, kSaveFailed);
+        QCOMPARE(answerer.seen().front().text, golden::kSaveFailed);
         QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(folder->saveFileBytes(), stored);
-        QCOMPARE(QDir(folder->assetFolder()).entryList({QStringLiteral("sp.quenz*")}, QDir::Files),
+        QCOMPARE(window.folder.saveFileBytes(), stored);
+        QCOMPARE(QDir(window.folder.assetFolder()).entryList({QStringLiteral("sp.quenz*")}, QDir::Files),
                  QStringList{QStringLiteral("sp.quenz")});
     }
-    QVERIFY(!form->isVisible());
+    QVERIFY(!window.form.isVisible());
 }
 
 void ProgressTest::failedSaveWhenFolderIsMissing()
 {
-    trigger(*form, "idstr");
-    folder->removeAssetFolder();
+    ShownWindow window;
+    trigger(window.form, "idstr");
+    window.folder.removeAssetFolder();
     MessageBoxAnswerer answerer;
-    trigger(*form, "idsave");
+    trigger(window.form, "idsave");
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, kSaveFailed);
-    QVERIFY(!QDir(folder->assetFolder()).exists());
+    QCOMPARE(answerer.seen().front().text, golden::kSaveFailed);
+    QVERIFY(!QDir(window.folder.assetFolder()).exists());
 
     // Start over says so too, and still shows the opening.
-    trigger(*form, "idstr");
+    trigger(window.form, "idstr");
     QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(ScreenProbe::of(*form).text, kOpening);
+    QCOMPARE(screenOf(window.form).text, golden::kOpening1);
 }
 
 void ProgressTest::failedLoadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("file"); // null: no file at all
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray() << kNoSave;
-    QTest::newRow("empty") << QByteArray("") << kUnreadable;
-    QTest::newRow("four-lines") << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n") << kUnreadable;
-    QTest::newRow("bad-last-line") << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n x \r\n") << kUnreadable;
-    QTest::newRow("scene-too-big") << QByteArray(" 256 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n") << kUnreadable;
-    QTest::newRow("negative-flag") << QByteArray(" 20 \r\n -0.5 \r\n 1 \r\n 0 \r\n 0 \r\n") << kUnreadable;
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << kUnreadable;
+    QTest::newRow("missing") << QByteArray() << golden::kNoSaveScreen;
+    QTest::newRow("empty") << QByteArray("") << golden::kUnreadableSaveScreen;
+    QTest::newRow("four-lines") << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n") << golden::kUnreadableSaveScreen;
+    QTest::newRow("bad-last-line") << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n x \r\n") << golden::kUnreadableSaveScreen;
+    QTest::newRow("scene-too-big") << QByteArray(" 256 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n") << golden::kUnreadableSaveScreen;
+    QTest::newRow("negative-flag") << QByteArray(" 20 \r\n -0.5 \r\n 1 \r\n 0 \r\n 0 \r\n") << golden::kUnreadableSaveScreen;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << golden::kUnreadableSaveScreen;
 }
 
 void ProgressTest::failedLoadChangesNothing()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
+    ShownWindow window;
 
     // A game in progress at Kanbar's with a click waiting.
-    trigger(*form, "idstr");
-    const GameState playing{20, 1, 1, 0, 0, 1, 0, QStringLiteral(".vorn")};
-    form->gameState() = playing;
+    trigger(window.form, "idstr");
+    GameState playing = at(20, 1, 1, 0, 0);
+    playing.WaitClick = 1;
+    window.form.gameState() = playing;
     if (file.isNull())
-        QFile::remove(folder->saveFilePath());
+        QFile::remove(window.folder.saveFilePath());
     else
-        folder->writeSaveFile(file);
+        window.folder.writeSaveFile(file);
 
-    trigger(*form, "idload");
+    trigger(window.form, "idload");
 
     GameState expected = playing;
     expected.WaitClick = 0;
-    QCOMPARE(form->gameState(), expected);
-    QCOMPARE(folder->saveFileBytes(), file.isNull() ? QByteArray() : file);
-    QCOMPARE(folder->saveFileExists(), !file.isNull());
-    QCOMPARE(ScreenProbe::of(*form), (ScreenProbe{{"", "", "", ""}, "----", "noth", message}));
+    QCOMPARE(window.form.gameState(), expected);
+    QCOMPARE(window.folder.saveFileBytes(), file.isNull() ? QByteArray() : file);
+    QCOMPARE(window.folder.saveFileExists(), !file.isNull());
+    QCOMPARE(screenOf(window.form), (Screen{{"", "", "", ""}, "----", "noth", message, false}));
 }
 
 QTEST_MAIN(ProgressTest)

@@ -2,11 +2,9 @@
 
 #include <QTest>
 
-using savefile::CheckpointScene;
 using savefile::decodeLine;
 using savefile::decodeProgress;
 using savefile::encodeProgress;
-using savefile::Progress;
 
 Q_DECLARE_METATYPE(std::optional<Progress>)
 
@@ -26,8 +24,6 @@ private slots:
     void lineValues();
     void wholeFiles_data();
     void wholeFiles();
-    void checkpoints_data();
-    void checkpoints();
 };
 
 void ProgressFormatTest::writerBytes_data()
@@ -103,26 +99,6 @@ void ProgressFormatTest::wholeFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(std::optional<Progress>, expected);
     QCOMPARE(decodeProgress(std::string_view(bytes.constData(), bytes.size())), expected);
-}
-
-void ProgressFormatTest::checkpoints_data()
-{
-    QTest::addColumn<int>("scene");
-    QTest::addColumn<int>("checkpoint");
-    const std::pair<int, int> cases[] = {
-        {0, 0},   {1, 0},   {2, 2},   {3, 2},   {8, 2},   {9, 9},   {10, 10}, {11, 10}, {12, 10}, {19, 10},
-        {20, 20}, {21, 20}, {22, 20}, {30, 30}, {31, 30}, {39, 30}, {40, 40}, {41, 40}, {46, 40}, {47, 40},
-        {250, 250}, {255, 250},
-    };
-    for (const auto &[scene, checkpoint] : cases)
-        QTest::addRow("scene-%d", scene) << scene << checkpoint;
-}
-
-void ProgressFormatTest::checkpoints()
-{
-    QFETCH(int, scene);
-    QFETCH(int, checkpoint);
-    QCOMPARE(int(CheckpointScene(std::uint8_t(scene))), checkpoint);
 }
 
 QTEST_APPLESS_MAIN(ProgressFormatTest)

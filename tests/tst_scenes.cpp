@@ -1,27 +1,35 @@
-#include "program_folder.h"
-#include "screen_probe.h"
-#include "window/form1.h"
+// The scenes as the story presents them, without a window.
+#include "golden_texts.h"
+#include "road.h"
+#include "screen.h"
+#include "story/story.h"
+#include "story/story_rules.h"
 
-#include <QLabel>
 #include <QTest>
-#include <QTimer>
+
+using namespace golden;
 
 namespace {
 
-const QString kSpeech = QStringLiteral("カＱ「生物の存続は子孫の繁栄にある。その子孫の繁栄の根本は、そう、愛なんだよ。"
-                                       "神の愛と人の愛は大きく違う。だけど、人の愛は・・・」▼");
+// Whatever was on screen before: captions, states, picture and text that no
+// scene sets, so that a kept cell shows as this.
+const Screen kBefore{{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")},
+                     QStringLiteral("+-+-"),
+                     QStringLiteral("kamk"),
+                     QStringLiteral("前の文"),
+                     false};
 
-// Whatever was on screen before the scene: captions, states and picture that
-// no scene sets, so that a kept cell shows as this.
-const ScreenProbe kBefore{{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")},
-                          QStringLiteral("+-+-"), QStringLiteral("kamk"), QStringLiteral("前の文")};
-
-QStringList captions(const char16_t *c1, const char16_t *c2, const char16_t *c3, const char16_t *c4)
+Screen shows(QStringList captions, const char *enabled, const char *picture, const QString &text)
 {
-    return {QString::fromUtf16(c1), QString::fromUtf16(c2), QString::fromUtf16(c3), QString::fromUtf16(c4)};
+    return Screen{std::move(captions), QString::fromLatin1(enabled), QString::fromLatin1(picture), text, false};
 }
 
-const QStringList kKeptCaptions = kBefore.captions;
+Screen keptButtons(const char *picture, const QString &text)
+{
+    return Screen{kBefore.captions, kBefore.enabled, picture ? QString::fromLatin1(picture) : kBefore.picture, text,
+                  false};
+}
+
 const QStringList kBlankCaptions{QString(), QString(), QString(), QString()};
 
 } // namespace
@@ -34,146 +42,105 @@ private slots:
     void presentsScene();
     void continueClick_data();
     void continueClick();
+    void enteringAGame_data();
+    void enteringAGame();
+    void checkpoints_data();
+    void checkpoints();
 };
 
 void ScenesTest::presentsScene_data()
 {
-    QTest::addColumn<int>("scene");
-    QTest::addColumn<int>("kaqMoved");
-    QTest::addColumn<int>("gotSword");
-    QTest::addColumn<int>("gotFlute");
-    QTest::addColumn<ScreenProbe>("shown");
+    QTest::addColumn<GameState>("before"); // FluteBlown 1 and CreditStep 7 throughout
+    QTest::addColumn<Screen>("shown");
     QTest::addColumn<bool>("waits");
-    QTest::addColumn<int>("sceneAfter");
-    QTest::addColumn<int>("kaqAfter");
-    QTest::addColumn<int>("fluteAfter");
+    QTest::addColumn<Progress>("after");
     QTest::addColumn<bool>("creditsStart");
 
-    const QString house = QStringLiteral("　vizaの家の前だ。");
-    const ScreenProbe houseScreen{captions(u"見る", u"", u"", u"移動"), "+--+", "home", house};
-    const ScreenProbe fluteScreen{captions(u"見る", u"笛を吹く", u"", u"移動"), "++-+", "home", house};
-    const ScreenProbe kanbarFights{captions(u"見る", u"聞く", u"戦う", u"移動"), "++++", "kam", "　カンバーがいる。"};
-    const ScreenProbe kanbarTrades{captions(u"見る", u"聞く", u"剣をやる", u"移動"), "++++", "kam",
-                                   "　カンバーがいる。"};
-    const ScreenProbe kaqCalm{captions(u"見る", u"聞く", u"", u"移動"), "++-+", "kq", "　カＱがいる。"};
-    ScreenProbe kaqDreamy = kaqCalm;
-    kaqDreamy.picture = "kqn";
-    const ScreenProbe nacchoArmed{captions(u"見る", u"聞く", u"戦う", u"移動"), "++++", "nac", "　ナッチョがいる。"};
-    const ScreenProbe nacchoUnarmed{captions(u"見る", u"聞く", u"戦う", u"移動"), "++-+", "nacn", "　ナッチョがいる。"};
-    const auto talk = [](const char *text) { return ScreenProbe{kKeptCaptions, kBefore.enabled, kBefore.picture, text}; };
+    const auto state = [](std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute) {
+        GameState s = at(scene, kaq, sword, flute, 1);
+        s.CreditStep = 7;
+        return s;
+    };
+    const auto progress = [](std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute) {
+        return Progress{scene, kaq, sword, flute, 1};
+    };
+    const Screen house = shows({kLook, "", "", kGo}, "+--+", "home", kHouse);
+    const Screen flute = shows({kLook, kBlowFlute, "", kGo}, "++-+", "home", kHouse);
+    const Screen kanbarFights = shows({kLook, kAsk, kFight, kGo}, "++++", "kam", kKanbar);
+    const Screen kanbarTrades = shows({kLook, kAsk, kGiveSword, kGo}, "++++", "kam", kKanbar);
+    const Screen kaqCalm = shows({kLook, kAsk, "", kGo}, "++-+", "kq", kKaq);
+    const Screen kaqDreamy = shows({kLook, kAsk, "", kGo}, "++-+", "kqn", kKaq);
+    const Screen nacchoArmed = shows({kLook, kAsk, kFight, kGo}, "++++", "nac", kNaccho);
+    const Screen nacchoUnarmed = shows({kLook, kAsk, kFight, kGo}, "++-+", "nacn", kNaccho);
 
-    // scene, KaqMoved, GotSword, GotFlute | screen | waits | Scene, KaqMoved, GotFlute after | credits
-    QTest::newRow("opening-first") << 0 << 0 << 0 << 0
-        << ScreenProbe{kBlankCaptions, "----", "noth",
-                       "　人は何故生きているのだろう。\r　生きる意味とは何だろう。 ▼"}
-        << true << 0 << 0 << 0 << false;
-    QTest::newRow("opening-second") << 1 << 0 << 0 << 0
-        << ScreenProbe{kKeptCaptions, kBefore.enabled, "ikiru",
-                       "　生きる意味を探しに行こう。\r　vizaは人に聞くために出かけました。 ▼"}
-        << true << 1 << 0 << 0 << false;
-    QTest::newRow("house") << 2 << 0 << 0 << 0 << houseScreen << false << 2 << 0 << 0 << false;
-    QTest::newRow("house-flute-and-kaq") << 2 << 1 << 1 << 1 << fluteScreen << false << 2 << 1 << 1 << false;
-    QTest::newRow("house-flute-only") << 2 << 0 << 1 << 1 << houseScreen << false << 2 << 0 << 1 << false;
-    QTest::newRow("house-kaq-only") << 2 << 1 << 1 << 0 << houseScreen << false << 2 << 1 << 0 << false;
-    QTest::newRow("house-kaq-two") << 2 << 2 << 1 << 1 << houseScreen << false << 2 << 2 << 1 << false;
-    QTest::newRow("map") << 9 << 0 << 0 << 0
-        << ScreenProbe{captions(u"バボン谷", u"ケイス港", u"チヨ山", u"パケ草原"), "++++", "map",
-                       "　どこに行きますか？"}
-        << false << 9 << 0 << 0 << false;
-    QTest::newRow("kaq-calm") << 10 << 0 << 0 << 0 << kaqCalm << false << 10 << 0 << 0 << false;
-    QTest::newRow("kaq-moved") << 10 << 1 << 0 << 0 << kaqDreamy << false << 10 << 1 << 0 << false;
-    QTest::newRow("kaq-moved-two") << 10 << 2 << 0 << 0 << kaqDreamy << false << 10 << 2 << 0 << false;
-    QTest::newRow("kaq-speech") << 11 << 0 << 0 << 0
-        << ScreenProbe{kKeptCaptions, kBefore.enabled, "kqn", kSpeech} << true << 11 << 0 << 0 << false;
-    QTest::newRow("kaq-tears") << 12 << 0 << 0 << 0
-        << ScreenProbe{kKeptCaptions, "++-+", kBefore.picture, "　自分の言葉に感動して泣いてしまいました。"}
-        << false << 10 << 1 << 0 << false;
-    QTest::newRow("kanbar-unarmed") << 20 << 0 << 0 << 0 << kanbarFights << false << 20 << 0 << 0 << false;
-    QTest::newRow("kanbar-with-sword") << 20 << 0 << 1 << 0 << kanbarTrades << false << 20 << 0 << 0 << false;
-    QTest::newRow("kanbar-after-trade") << 20 << 0 << 1 << 1 << kanbarFights << false << 20 << 0 << 1 << false;
-    QTest::newRow("kanbar-sword-two") << 20 << 0 << 2 << 0 << kanbarFights << false << 20 << 0 << 0 << false;
-    QTest::newRow("game-over") << 21 << 1 << 1 << 0
-        << ScreenProbe{kBlankCaptions, "----", "noth", "　ゲームオーバーです。ロードするか始めからやり直してください。"}
-        << false << 21 << 1 << 0 << false;
-    QTest::newRow("flute-given") << 22 << 0 << 1 << 0
-        << ScreenProbe{captions(u"甲", u"乙", u"戦う", u"丁"), "++++", kBefore.picture,
-                       "カンバー「これをバボンの谷で吹くと仙人が現れることがある」"}
-        << false << 20 << 0 << 1 << false;
-    QTest::newRow("naccho-armed") << 30 << 0 << 0 << 0 << nacchoArmed << false << 30 << 0 << 0 << false;
-    QTest::newRow("naccho-unarmed") << 30 << 0 << 1 << 0 << nacchoUnarmed << false << 30 << 0 << 0 << false;
-    QTest::newRow("naccho-sword-two") << 30 << 0 << 2 << 0 << nacchoUnarmed << false << 30 << 0 << 0 << false;
-    QTest::newRow("hermit") << 40 << 1 << 1 << 1
-        << ScreenProbe{captions(u"見る", u"聞く", u"", u"移動"), "++-+", "sen", "　仙人が現れた。"}
-        << false << 40 << 1 << 1 << false;
-    QTest::newRow("hermit-41") << 41 << 1 << 1 << 1
-        << talk("仙人「生物は生まれた瞬間から死に向かって歩きはじめる。死はどのような生物にも同様に訪れる」▼")
-        << true << 41 << 1 << 1 << false;
-    QTest::newRow("hermit-42") << 42 << 1 << 1 << 1
-        << talk("仙人「人間が他の生物と違うのは、自分の将来の死を理解し、それに苦しむことじゃ」▼")
-        << true << 42 << 1 << 1 << false;
-    QTest::newRow("hermit-43") << 43 << 1 << 1 << 1
-        << talk("仙人「その苦しみを乗り越え、死ぬまでに何が出来るかを考えつづける。"
-                "それ自体が人間の生きる目的でありその結論が出る時が死ぬ時じゃ」▼")
-        << true << 43 << 1 << 1 << false;
-    QTest::newRow("hermit-44") << 44 << 1 << 1 << 1
-        << talk("仙人「おぬしがわしに会うまで、様々な人間に話を聞いたはずじゃ。"
-                "彼らの意見は何一つ間違っていない。じゃが完璧でもない」▼")
-        << true << 44 << 1 << 1 << false;
-    QTest::newRow("hermit-45") << 45 << 1 << 1 << 1
-        << talk("仙人「彼らも、そしてわしもお前もまだ過程なのじゃ。これからも考えつづけ、悩みつづけろ。"
-                "それこそが生きる意味じゃ」▼")
-        << true << 45 << 1 << 1 << false;
-    QTest::newRow("hermit-leaves") << 46 << 1 << 1 << 1
-        << ScreenProbe{kKeptCaptions, kBefore.enabled, "home",
-                       "　仙人は去っていきました。そしてvizaは生きる意味を見つけたような気がしました。▼"}
-        << true << 46 << 1 << 1 << false;
-    QTest::newRow("credits-start") << 47 << 1 << 1 << 1 << kBefore << false << 47 << 1 << 1 << true;
-    for (const int unscened : {3, 8, 13, 19, 23, 31, 39, 48, 255})
-        QTest::addRow("no-scene-%d", unscened) << unscened << 1 << 0 << 1 << kBefore << false << unscened << 1 << 1
-                                                << false;
+    QTest::newRow("opening-first") << state(0, 0, 0, 0) << shows(kBlankCaptions, "----", "noth", kOpening1) << true
+                                   << progress(0, 0, 0, 0) << false;
+    QTest::newRow("opening-second") << state(1, 0, 0, 0) << keptButtons("ikiru", kOpening2) << true
+                                    << progress(1, 0, 0, 0) << false;
+    QTest::newRow("house") << state(2, 0, 0, 0) << house << false << progress(2, 0, 0, 0) << false;
+    QTest::newRow("house-flute-and-kaq") << state(2, 1, 1, 1) << flute << false << progress(2, 1, 1, 1) << false;
+    QTest::newRow("house-flute-only") << state(2, 0, 1, 1) << house << false << progress(2, 0, 1, 1) << false;
+    QTest::newRow("house-kaq-only") << state(2, 1, 1, 0) << house << false << progress(2, 1, 1, 0) << false;
+    QTest::newRow("house-kaq-two") << state(2, 2, 1, 1) << house << false << progress(2, 2, 1, 1) << false;
+    QTest::newRow("map") << state(9, 0, 0, 0) << shows({kBabon, kKeis, kChiyo, kPake}, "++++", "map", kMap) << false
+                         << progress(9, 0, 0, 0) << false;
+    QTest::newRow("kaq-calm") << state(10, 0, 0, 0) << kaqCalm << false << progress(10, 0, 0, 0) << false;
+    QTest::newRow("kaq-moved") << state(10, 1, 0, 0) << kaqDreamy << false << progress(10, 1, 0, 0) << false;
+    QTest::newRow("kaq-moved-two") << state(10, 2, 0, 0) << kaqDreamy << false << progress(10, 2, 0, 0) << false;
+    QTest::newRow("kaq-speech") << state(11, 0, 0, 0) << keptButtons("kqn", kKaqSpeech) << true
+                                << progress(11, 0, 0, 0) << false;
+    QTest::newRow("kaq-tears") << state(12, 0, 0, 0)
+                               << Screen{kBefore.captions, "++-+", kBefore.picture, kKaqTears, false} << false
+                               << progress(10, 1, 0, 0) << false;
+    QTest::newRow("kanbar-unarmed") << state(20, 0, 0, 0) << kanbarFights << false << progress(20, 0, 0, 0) << false;
+    QTest::newRow("kanbar-with-sword") << state(20, 0, 1, 0) << kanbarTrades << false << progress(20, 0, 1, 0)
+                                       << false;
+    QTest::newRow("kanbar-after-trade") << state(20, 0, 1, 1) << kanbarFights << false << progress(20, 0, 1, 1)
+                                        << false;
+    QTest::newRow("kanbar-sword-two") << state(20, 0, 2, 0) << kanbarFights << false << progress(20, 0, 2, 0) << false;
+    QTest::newRow("game-over") << state(21, 1, 1, 0) << shows(kBlankCaptions, "----", "noth", kGameOver) << false
+                               << progress(21, 1, 1, 0) << false;
+    QTest::newRow("flute-given") << state(22, 0, 1, 0)
+                                 << Screen{{"甲", "乙", kFight, "丁"}, "++++", kBefore.picture, kFluteGiven, false}
+                                 << false << progress(20, 0, 1, 1) << false;
+    QTest::newRow("naccho-armed") << state(30, 0, 0, 0) << nacchoArmed << false << progress(30, 0, 0, 0) << false;
+    QTest::newRow("naccho-unarmed") << state(30, 0, 1, 0) << nacchoUnarmed << false << progress(30, 0, 1, 0) << false;
+    QTest::newRow("naccho-sword-two") << state(30, 0, 2, 0) << nacchoUnarmed << false << progress(30, 0, 2, 0)
+                                      << false;
+    QTest::newRow("hermit") << state(40, 1, 1, 1) << shows({kLook, kAsk, "", kGo}, "++-+", "sen", kHermit) << false
+                            << progress(40, 1, 1, 1) << false;
+    for (std::uint8_t scene = 41; scene <= 45; ++scene)
+        QTest::addRow("hermit-%d", scene) << state(scene, 1, 1, 1) << keptButtons(nullptr, kHermitTalk[scene - 41])
+                                          << true << progress(scene, 1, 1, 1) << false;
+    QTest::newRow("hermit-leaves") << state(46, 1, 1, 1) << keptButtons("home", kHermitLeaves) << true
+                                   << progress(46, 1, 1, 1) << false;
+    QTest::newRow("credits-start") << state(47, 1, 1, 1) << kBefore << false << progress(47, 1, 1, 1) << true;
+    for (const std::uint8_t unscened : {3, 8, 13, 19, 23, 31, 39, 48, 255})
+        QTest::addRow("no-scene-%d", unscened) << state(unscened, 1, 0, 1) << kBefore << false
+                                               << progress(unscened, 1, 0, 1) << false;
 }
 
 void ScenesTest::presentsScene()
 {
-    QFETCH(int, scene);
-    QFETCH(int, kaqMoved);
-    QFETCH(int, gotSword);
-    QFETCH(int, gotFlute);
-    QFETCH(ScreenProbe, shown);
+    QFETCH(GameState, before);
+    QFETCH(Screen, shown);
     QFETCH(bool, waits);
-    QFETCH(int, sceneAfter);
-    QFETCH(int, kaqAfter);
-    QFETCH(int, fluteAfter);
+    QFETCH(Progress, after);
     QFETCH(bool, creditsStart);
 
     // Once with nothing waiting and once with a click waiting: a scene sets
     // WaitClick only when its text waits, and never clears it.
-    for (const quint8 waitBefore : {0, 1}) {
-        ProgramFolder folder;
-        Form1 form(folder.path());
-        form.ShowGameScreen();
-        ScreenProbe::put(form, kBefore);
-        GameState &state = form.gameState();
-        state.Scene = quint8(scene);
-        state.KaqMoved = quint8(kaqMoved);
-        state.GotSword = quint8(gotSword);
-        state.GotFlute = quint8(gotFlute);
-        state.FluteBlown = 1;
+    for (const std::uint8_t waitBefore : {0, 1}) {
+        GameState state = before;
         state.WaitClick = waitBefore;
-        state.CreditStep = 7;
+        Screen screen = kBefore;
+        screen.apply(story::ShowScene(state));
 
-        form.ShowScene();
-
-        QCOMPARE(ScreenProbe::of(form), shown);
+        Screen expected = shown;
+        expected.creditsRunning = creditsStart;
+        QCOMPARE(screen, expected);
         QCOMPARE(int(state.WaitClick), waits ? 1 : int(waitBefore));
-        QCOMPARE(int(state.Scene), sceneAfter);
-        QCOMPARE(int(state.KaqMoved), kaqAfter);
-        QCOMPARE(int(state.GotSword), gotSword);
-        QCOMPARE(int(state.GotFlute), fluteAfter);
-        QCOMPARE(int(state.FluteBlown), 1);
-        const auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
-        QCOMPARE(timer->isActive(), creditsStart);
-        QCOMPARE(timer->interval(), 5000);
+        QCOMPARE(static_cast<const Progress &>(state), after);
         QCOMPARE(int(state.CreditStep), creditsStart ? 0 : 7);
     }
 }
@@ -186,17 +153,16 @@ void ScenesTest::continueClick_data()
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<int>("waitAfter");
 
-    QTest::newRow("opening-on") << 0 << 1 << 1
-                                << "　生きる意味を探しに行こう。\r　vizaは人に聞くために出かけました。 ▼" << 1;
-    QTest::newRow("to-the-house") << 1 << 1 << 2 << "　vizaの家の前だ。" << 0;
-    QTest::newRow("to-the-speech") << 10 << 1 << 11 << kSpeech << 1;
-    QTest::newRow("to-the-tears") << 11 << 1 << 10 << "　自分の言葉に感動して泣いてしまいました。" << 0;
-    QTest::newRow("to-game-over") << 20 << 1 << 21
-                                  << "　ゲームオーバーです。ロードするか始めからやり直してください。" << 0;
-    QTest::newRow("to-a-number-without-scene") << 2 << 1 << 3 << "前の文" << 0;
-    QTest::newRow("nothing-waits-opening") << 0 << 0 << 0 << "前の文" << 0;
-    QTest::newRow("nothing-waits-game-over") << 21 << 0 << 21 << "前の文" << 0;
-    QTest::newRow("nothing-waits-credits") << 47 << 0 << 47 << "前の文" << 0;
+    QTest::newRow("opening-on") << 0 << 1 << 1 << kOpening2 << 1;
+    QTest::newRow("to-the-house") << 1 << 1 << 2 << kHouse << 0;
+    QTest::newRow("to-the-speech") << 10 << 1 << 11 << kKaqSpeech << 1;
+    QTest::newRow("to-the-tears") << 11 << 1 << 10 << kKaqTears << 0;
+    QTest::newRow("to-game-over") << 20 << 1 << 21 << kGameOver << 0;
+    QTest::newRow("to-a-number-without-scene") << 2 << 1 << 3 << kBefore.text << 0;
+    QTest::newRow("nothing-waits-opening") << 0 << 0 << 0 << kBefore.text << 0;
+    QTest::newRow("nothing-waits-game-over") << 21 << 0 << 21 << kBefore.text << 0;
+    QTest::newRow("nothing-waits-credits") << 47 << 0 << 47 << kBefore.text << 0;
+    QTest::newRow("wraps-at-the-last-number") << 255 << 1 << 0 << kOpening1 << 1;
 }
 
 void ScenesTest::continueClick()
@@ -207,21 +173,70 @@ void ScenesTest::continueClick()
     QFETCH(QString, textAfter);
     QFETCH(int, waitAfter);
 
-    ProgramFolder folder;
-    Form1 form(folder.path());
-    form.ShowGameScreen();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ScreenProbe::put(form, kBefore);
-    form.gameState().Scene = quint8(scene);
-    form.gameState().WaitClick = quint8(waitClick);
+    GameState state = at(std::uint8_t(scene), 0, 0, 0, 0);
+    state.WaitClick = std::uint8_t(waitClick);
+    Screen screen = kBefore;
+    screen.apply(story::continueClick(state));
 
-    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton, {}, QPoint(190, 50));
-
-    QCOMPARE(int(form.gameState().Scene), sceneAfter);
-    QCOMPARE(ScreenProbe::of(form).text, textAfter);
-    QCOMPARE(int(form.gameState().WaitClick), waitAfter);
+    QCOMPARE(int(state.Scene), sceneAfter);
+    QCOMPARE(screen.text, textAfter);
+    QCOMPARE(int(state.WaitClick), waitAfter);
 }
 
-QTEST_MAIN(ScenesTest)
+void ScenesTest::enteringAGame_data()
+{
+    QTest::addColumn<Progress>("progress"); // the started or loaded one
+    QTest::addColumn<Screen>("shown");
+    QTest::addColumn<int>("waitClick"); // as the entered scene itself sets it
+    QTest::addColumn<bool>("creditsRun");
+    QTest::newRow("start-over") << Progress{} << shows(kBlankCaptions, "----", "noth", kOpening1) << 1 << false;
+    QTest::newRow("loaded-kanbar") << Progress{20, 1, 1, 0, 0} << shows({kLook, kAsk, kGiveSword, kGo}, "++++", "kam", kKanbar)
+                                   << 0 << false;
+    QTest::newRow("loaded-unseen-scene") << Progress{5, 1, 0, 0, 0} << kBefore << 0 << false;
+    QTest::newRow("loaded-credits") << Progress{47, 1, 1, 1, 1} << kBefore << 0 << true;
+}
+
+void ScenesTest::enteringAGame()
+{
+    QFETCH(Progress, progress);
+    QFETCH(Screen, shown);
+    QFETCH(int, waitClick);
+    QFETCH(bool, creditsRun);
+
+    // The game before had a click waiting and its credits rolling.
+    GameState state{{44, 1, 1, 1, 1}, 1, 4, QStringLiteral(".vorn")};
+    Screen screen = kBefore;
+    screen.creditsRunning = true;
+
+    screen.apply(progress == Progress{} ? story::startOver(state) : story::enterGame(state, progress));
+
+    Screen expected = shown;
+    expected.creditsRunning = creditsRun;
+    QCOMPARE(screen, expected);
+    QCOMPARE(static_cast<const Progress &>(state), progress);
+    QCOMPARE(int(state.WaitClick), waitClick);
+    QCOMPARE(int(state.CreditStep), 0);
+}
+
+void ScenesTest::checkpoints_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("checkpoint");
+    const std::pair<int, int> cases[] = {
+        {0, 0},   {1, 0},   {2, 2},   {3, 2},   {8, 2},   {9, 9},   {10, 10}, {11, 10}, {12, 10}, {19, 10},
+        {20, 20}, {21, 20}, {22, 20}, {30, 30}, {31, 30}, {39, 30}, {40, 40}, {41, 40}, {46, 40}, {47, 40},
+        {250, 250}, {255, 250},
+    };
+    for (const auto &[scene, checkpoint] : cases)
+        QTest::addRow("scene-%d", scene) << scene << checkpoint;
+}
+
+void ScenesTest::checkpoints()
+{
+    QFETCH(int, scene);
+    QFETCH(int, checkpoint);
+    QCOMPARE(int(CheckpointScene(std::uint8_t(scene))), checkpoint);
+}
+
+QTEST_APPLESS_MAIN(ScenesTest)
 #include "tst_scenes.moc"

@@ -1,8 +1,9 @@
-#include "program_folder.h"
-#include "screen_probe.h"
-#include "window/form1.h"
+#include "golden_texts.h"
+#include "story/pictures.h"
+#include "story/story.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,9 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <span>
-#include <unistd.h>
 
 namespace {
 
@@ -28,44 +27,6 @@ template <typename T> T *child(const Form1 &form, const char *name)
         qFatal("no child %s", name);
     return found;
 }
-
-// Captures what the code under test prints on standard error.
-class StderrCapture {
-public:
-    StderrCapture() : saved(dup(STDERR_FILENO)), file(std::tmpfile())
-    {
-        std::fflush(stderr);
-        dup2(fileno(file), STDERR_FILENO);
-    }
-    ~StderrCapture()
-    {
-        restore();
-        std::fclose(file);
-    }
-    QString text()
-    {
-        restore();
-        std::rewind(file);
-        QByteArray bytes;
-        char buffer[512];
-        while (const size_t n = std::fread(buffer, 1, sizeof buffer, file))
-            bytes.append(buffer, qsizetype(n));
-        return QString::fromLocal8Bit(bytes);
-    }
-
-private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        saved = -1;
-    }
-    int saved;
-    std::FILE *file;
-};
 
 // The rows of a widget's picture that hold text-coloured pixels, as bands of
 // consecutive rows: one band a line of text.
@@ -102,6 +63,8 @@ private slots:
     void picturesByContent();
     void missingPictureLeavesViewEmpty();
     void textLabelLines();
+    void applierPutsUpdatesOnWidgets_data();
+    void applierPutsUpdatesOnWidgets();
     void accessibility();
     void clicksOnPictures();
     void shortcutsOnBothScreens();
@@ -157,7 +120,7 @@ void WindowTest::windowSettings()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("ぴ・こ・ぱ・ろ\u3000モル・ケッタ"));
+    QCOMPARE(form.windowTitle(), golden::kTitle);
     QCOMPARE(form.centralWidget()->size(), QSize(201, 151));
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(255, 128, 128));
     QVERIFY(form.centralWidget()->autoFillBackground());
@@ -262,10 +225,9 @@ void WindowTest::startUp()
     QVERIFY(child<QWidget>(form, "Frame1")->isHidden());
     QCOMPARE(child<PictureView>(form, "Image2")->pictureName(), QStringLiteral("open"));
     QVERIFY(!child<PictureView>(form, "Image2")->picture().isNull());
-    QCOMPARE(form.gameState(), (GameState{0, 0, 0, 0, 0, 0, 0, QStringLiteral(".vorn")}));
-    QCOMPARE(ScreenProbe::of(form).captions,
-             QStringList({QStringLiteral("話す"), QStringLiteral("逃げる"), QStringLiteral("戦う"), QStringLiteral("移動")}));
-    QCOMPARE(ScreenProbe::of(form).enabled, QStringLiteral("++++"));
+    QCOMPARE(form.gameState(), (GameState{{}, 0, 0, QStringLiteral(".vorn")}));
+    QCOMPARE(screenOf(form), (Screen{{golden::kCreatedCaption1, golden::kCreatedCaption2, golden::kFight, golden::kGo},
+                                     "++++", QString(), QString(), false}));
 }
 
 void WindowTest::placement_data()
@@ -330,17 +292,16 @@ void WindowTest::missingPictureLeavesViewEmpty()
     Form1 form(folder.path());
     form.ShowGameScreen();
     auto *view = child<PictureView>(form, "Image1");
-    for (const char *name : {"home", "map"}) {
+    const std::pair<std::uint8_t, const QString &> scenes[] = {{2, golden::kHouse}, {9, golden::kMap}};
+    for (const auto &[scene, text] : scenes) {
         form.SetPicture(QStringLiteral("kq"));
-        StderrCapture capture;
-        form.gameState().Scene = std::string_view(name) == "home" ? 2 : 9;
+        const QString name = scene == 2 ? QStringLiteral("home") : QStringLiteral("map");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot show the picture .*%1\\.vorn").arg(name)));
+        form.gameState().Scene = scene;
         form.ShowScene();
-        const QString printed = capture.text();
         QVERIFY(view->picture().isNull());
-        QCOMPARE(printed.count(QLatin1Char('\n')), 1);
-        QVERIFY2(printed.contains(QStringLiteral("%1.vorn").arg(QLatin1String(name))), qPrintable(printed));
         // The scene goes on past its picture.
-        QVERIFY(ScreenProbe::of(form).text.startsWith(QStringLiteral("　")));
+        QCOMPARE(screenOf(form).text, text);
     }
 }
 
@@ -353,7 +314,7 @@ void WindowTest::textLabelLines()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *label = child<QLabel>(form, "Label1");
 
-    const QString twoLines = QStringLiteral("　人は何故生きているのだろう。\r　生きる意味とは何だろう。 ▼");
+    const QString twoLines = golden::kOpening1;
     label->setText(twoLines);
     QCOMPARE(label->text(), twoLines);
     QCOMPARE(textLines(label->grab().toImage()), 2);
@@ -370,6 +331,50 @@ void WindowTest::textLabelLines()
     QVERIFY(textLines(full) >= 4);
 }
 
+Q_DECLARE_METATYPE(story::ScreenUpdate)
+
+void WindowTest::applierPutsUpdatesOnWidgets_data()
+{
+    QTest::addColumn<story::ScreenUpdate>("update");
+    using story::ButtonUpdate;
+    using story::ScreenUpdate;
+    using story::TimerChange;
+    const ButtonUpdate kept;
+    QTest::newRow("everything") << ScreenUpdate{{ButtonUpdate{"見", true}, ButtonUpdate{"", false},
+                                                 ButtonUpdate{"戦", false}, ButtonUpdate{"移", true}},
+                                                "map", golden::kMap, TimerChange::Start};
+    QTest::newRow("nothing") << ScreenUpdate{};
+    QTest::newRow("captions-only") << ScreenUpdate{{ButtonUpdate{"一", {}}, kept, ButtonUpdate{"", {}}, kept}};
+    QTest::newRow("states-only") << ScreenUpdate{{ButtonUpdate{{}, false}, ButtonUpdate{{}, true}, kept,
+                                                  ButtonUpdate{{}, false}}};
+    QTest::newRow("picture-only") << ScreenUpdate{{}, "kq"};
+    QTest::newRow("text-only") << ScreenUpdate{{}, {}, golden::kAskKaq};
+    QTest::newRow("blank-text") << ScreenUpdate{{}, {}, QString()};
+    QTest::newRow("timer-stops") << ScreenUpdate{{}, {}, {}, TimerChange::Stop};
+}
+
+void WindowTest::applierPutsUpdatesOnWidgets()
+{
+    QFETCH(story::ScreenUpdate, update);
+
+    ProgramFolder folder;
+    Form1 form(folder.path());
+    form.ShowGameScreen();
+    // Something on every widget first, so that what an update keeps shows.
+    const story::ScreenUpdate before{{story::ButtonUpdate{"甲", true}, story::ButtonUpdate{"乙", false},
+                                      story::ButtonUpdate{"丙", true}, story::ButtonUpdate{"丁", false}},
+                                     "home", golden::kHouse, story::TimerChange::Start};
+    Screen expected;
+    expected.apply(before);
+    expected.apply(update);
+
+    form.apply(before);
+    form.apply(update);
+
+    QCOMPARE(screenOf(form), expected);
+    QCOMPARE(form.findChild<PictureView *>(QStringLiteral("Image1"))->picture().isNull(), false);
+}
+
 void WindowTest::accessibility()
 {
     ProgramFolder folder;
@@ -379,18 +384,18 @@ void WindowTest::accessibility()
     form.ShowScene();
 
     QAccessibleInterface *look = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Command1"));
-    QCOMPARE(look->text(QAccessible::Name), QStringLiteral("見る"));
+    QCOMPARE(look->text(QAccessible::Name), golden::kLook);
     QVERIFY(!look->state().disabled);
     QAccessibleInterface *blank = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Command2"));
     QVERIFY(blank->state().disabled);
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Label1"));
-    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("　vizaの家の前だ。"));
-    // The picture is described by where viza is.
+    QCOMPARE(text->text(QAccessible::Name), golden::kHouse);
+    // Each picture is described in words.
     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Image1"));
-    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("バボン谷のvizaの家"));
-    form.gameState().Scene = 9;
-    form.ShowScene();
-    QVERIFY(picture->text(QAccessible::Name).contains(QStringLiteral("ケイス港")));
+    for (const story::Picture &shown : story::kPictures) {
+        form.SetPicture(QLatin1String(shown.name));
+        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf16(shown.description));
+    }
 }
 
 void WindowTest::clicksOnPictures()
@@ -404,12 +409,12 @@ void WindowTest::clicksOnPictures()
     QTest::mouseClick(child<QWidget>(form, "Image2"), Qt::LeftButton, {}, QPoint(100, 75));
     QVERIFY(child<QWidget>(form, "Frame2")->isHidden());
     QCOMPARE(int(form.gameState().Scene), 9);
-    QCOMPARE(ScreenProbe::of(form).picture, QStringLiteral("map"));
+    QCOMPARE(screenOf(form).picture, QStringLiteral("map"));
 
-    const ScreenProbe before = ScreenProbe::of(form);
+    const Screen before = screenOf(form);
     const GameState state = form.gameState();
     QTest::mouseClick(child<QWidget>(form, "Image1"), Qt::LeftButton, {}, QPoint(60, 40));
-    QCOMPARE(ScreenProbe::of(form), before);
+    QCOMPARE(screenOf(form), before);
     QCOMPARE(form.gameState(), state);
 }
 
@@ -426,11 +431,11 @@ void WindowTest::shortcutsOnBothScreens()
     // Load finds no save yet and says so on the game screen.
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(child<QWidget>(form, "Frame2")->isHidden());
-    QCOMPARE(ScreenProbe::of(form).text, QStringLiteral("　セーブデータがありません。「はじめから」を選んでください。"));
+    QCOMPARE(screenOf(form).text, golden::kNoSaveScreen);
 
     // In the opening all four buttons are disabled; the shortcuts still work.
     trigger(form, "idstr");
-    QCOMPARE(ScreenProbe::of(form).enabled, QStringLiteral("----"));
+    QCOMPARE(screenOf(form).enabled, QStringLiteral("----"));
     folder.writeSaveFile(" 30 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(int(form.gameState().Scene), 30);
@@ -477,14 +482,14 @@ void WindowTest::closingSaves()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     trigger(form, "idstr");
-    form.gameState() = GameState{46, 1, 1, 1, 1, 1, 0, QStringLiteral(".vorn")};
+    form.gameState() = GameState{{46, 1, 1, 1, 1}, 1, 0, QStringLiteral(".vorn")};
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
     QCOMPARE(folder.saveFileBytes(), QByteArray(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"));
 
     Form1 next(folder.path());
     trigger(next, "idload");
-    QCOMPARE(ScreenProbe::of(next).text, QStringLiteral("　仙人が現れた。"));
+    QCOMPARE(screenOf(next).text, golden::kHermit);
 }
 
 QTEST_MAIN(WindowTest)

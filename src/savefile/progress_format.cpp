@@ -1,6 +1,5 @@
 #include "savefile/progress_format.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -55,10 +54,9 @@ bool isDecimalNumber(std::string_view text)
 std::string encodeProgress(const Progress &progress)
 {
     std::string bytes;
-    for (const std::uint8_t value : {progress.Scene, progress.KaqMoved, progress.GotSword,
-                                     progress.GotFlute, progress.FluteBlown}) {
+    for (const auto field : kProgressFields) {
         bytes += ' ';
-        bytes += std::to_string(value);
+        bytes += std::to_string(progress.*field);
         bytes += " \r\n";
     }
     return bytes;
@@ -83,10 +81,10 @@ std::optional<std::uint8_t> decodeLine(std::string_view line)
 
 std::optional<Progress> decodeProgress(std::string_view bytes)
 {
-    std::array<std::uint8_t, 5> values{};
-    for (std::size_t index = 0; index < values.size(); ++index) {
+    Progress progress;
+    for (std::size_t index = 0; index < kProgressFields.size(); ++index) {
         const std::size_t lineFeed = bytes.find('\n');
-        const bool lastLine = index + 1 == values.size();
+        const bool lastLine = index + 1 == kProgressFields.size();
         if (lineFeed == std::string_view::npos && !lastLine)
             return std::nullopt;
         std::string_view line = bytes.substr(0, lineFeed);
@@ -95,19 +93,10 @@ std::optional<Progress> decodeProgress(std::string_view bytes)
         const std::optional<std::uint8_t> value = decodeLine(line);
         if (!value)
             return std::nullopt;
-        values[index] = *value;
+        progress.*kProgressFields[index] = *value;
         bytes.remove_prefix(lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1);
     }
-    return Progress{values[0], values[1], values[2], values[3], values[4]};
-}
-
-std::uint8_t CheckpointScene(std::uint8_t scene)
-{
-    if (scene >= 2 && scene <= 8)
-        return 2;
-    if (scene == 9)
-        return 9;
-    return static_cast<std::uint8_t>(scene / 10 * 10);
+    return progress;
 }
 
 } // namespace savefile

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
+#include "story/progress.h"
 
-// Everything that changes while the game runs. The window holds one; the save
-// file stores Scene and the four story flags.
-struct GameState {
-    quint8 Scene = 0;
-    quint8 KaqMoved = 0;
-    quint8 GotSword = 0;
-    quint8 GotFlute = 0;
-    quint8 FluteBlown = 0;
-    quint8 WaitClick = 0;
-    quint8 CreditStep = 0;
+#include <QString>
+
+// Everything of the game that changes while it runs: the saved progress, and
+// what only lives as long as the program does. The story flags are set to 1 by
+// the story and to 0 by Start over; a loaded value is kept as it is.
+struct GameState : Progress {
+    std::uint8_t WaitClick = 0; // 1 while the text waits for a click
+    std::uint8_t CreditStep = 0; // the credits slide the next tick shows
     QString PicExt;
 
     friend bool operator==(const GameState &, const GameState &) = default;

@@ -1,31 +1,41 @@
 #pragma once
 
 #include "story/flag_rule.h"
-#include "story/screen.h"
+#include "story/screen_cells.h"
 
 #include <optional>
 
-// A cell of a scene that a flag rule replaces: one button, the picture, or both.
-struct SceneVariant {
-    FlagRule when;
-    int button = -1;
-    ButtonCell cell;
+namespace story {
+
+// What a scene shows while a flag rule holds: another cell for one button,
+// another picture, or both.
+struct FlaggedCells {
+    FlagRule when{};
+    std::optional<Button> button{};
+    ButtonCell cell{};
     const char *picture = nullptr;
 };
 
+// One scene as it is presented: the buttons, then the picture and the text;
+// a waiting text ends in "▼" and sets WaitClick. A null picture or text keeps
+// what is on screen.
 struct SceneRow {
-    quint8 scene = 0;
-    Screen screen;
-    std::optional<SceneVariant> variant;
+    std::uint8_t scene = 0;
+    ButtonCells buttons = kAllKept;
+    const char *picture = nullptr;
+    const char16_t *text = nullptr;
+    bool waits = false;
+    std::optional<FlaggedCells> flagged{};
 };
 
 // The row of a scene number, or nothing for a number that has no scene.
-const SceneRow *findScene(quint8 scene);
+const SceneRow *findScene(std::uint8_t scene);
 
-// The row's screen with its variant applied when the variant's rule holds.
-Screen resolveScreen(const SceneRow &row, const GameState &state);
+// Scene 21, the game-over screen, shows only this text.
+constexpr std::uint8_t kGameOverScene = 21;
+constexpr const char16_t *kGameOverText = u"　ゲームオーバーです。ロードするか始めからやり直してください。";
 
-// Screens that belong to no scene number.
-extern const Screen kGameOverScreen;
-extern const Screen kNoSaveScreen;
-extern const Screen kUnreadableSaveScreen;
+// What the row puts on screen, with its flagged cells where their rule holds.
+ScreenUpdate screenOf(const SceneRow &row, const Progress &progress);
+
+} // namespace story

@@ -4,59 +4,99 @@
 
 #include <algorithm>
 
+namespace story {
 namespace {
+
+using enum Button;
 
 constexpr const char16_t *kHeroQuestion = u"viza「人はどうして生きているんだい？」";
 
 constexpr TravelRow kTravel[] = {
     // The map: Command1 leads home, or to the hermit once the flute was blown.
-    {1, 9, kFluteBlown, 40},
-    {1, 9, kAlways, 2},
-    {2, 9, kAlways, 10},
-    {3, 9, kAlways, 20},
-    {4, 9, kAlways, 30},
+    {.button = Command1, .scene = 9, .when = kFluteBlown, .to = 40},
+    {.button = Command1, .scene = 9, .to = 2},
+    {.button = Command2, .scene = 9, .to = 10},
+    {.button = Command3, .scene = 9, .to = 20},
+    {.button = Command4, .scene = 9, .to = 30},
     // "移動" everywhere else.
-    {4, 2, kAlways, 9},
-    {4, 10, kAlways, 9},
-    {4, 20, kAlways, 9},
-    {4, 30, kAlways, 9},
-    {4, 40, kAlways, 9},
+    {.button = Command4, .scene = 2, .to = 9},
+    {.button = Command4, .scene = 10, .to = 9},
+    {.button = Command4, .scene = 20, .to = 9},
+    {.button = Command4, .scene = 30, .to = 9},
+    {.button = Command4, .scene = 40, .to = 9},
 };
 
 constexpr ActionRow kActions[] = {
     // 見る
-    {1, 2, kAlways, u"　ここはバボン谷です。"},
-    {1, 10, kKaqNotMoved, u"　カＱは詩人で、美しい言葉が好きです。彼なら生きる意味を知っているかもしれません。"},
-    {1, 10, kAlways, u"　現在、別の世界に行っています。", u"放っておきましょう。"},
-    {1, 20, kAlways, u"　カンバーは荒くれものです。"},
-    {1, 30, kAlways, u"　ナッチョは歴戦の戦士で落ち着いています。"},
-    {1, 40, kAlways, u"　仙人には深い知識があります。"},
+    {.button = Command1, .scene = 2, .line1 = u"　ここはバボン谷です。"},
+    {.button = Command1,
+     .scene = 10,
+     .when = kKaqNotMoved,
+     .line1 = u"　カＱは詩人で、美しい言葉が好きです。彼なら生きる意味を知っているかもしれません。"},
+    {.button = Command1, .scene = 10, .line1 = u"　現在、別の世界に行っています。", .line2 = u"放っておきましょう。"},
+    {.button = Command1, .scene = 20, .line1 = u"　カンバーは荒くれものです。"},
+    {.button = Command1, .scene = 30, .line1 = u"　ナッチョは歴戦の戦士で落ち着いています。"},
+    {.button = Command1, .scene = 40, .line1 = u"　仙人には深い知識があります。"},
     // 聞く, and 笛を吹く at the house
-    {2, 2, kAlways, u"　vizaは笛を吹いた。▼", nullptr, nullptr, kWaits, &GameState::FluteBlown, 39},
-    {2, 10, kKaqNotMoved, kHeroQuestion, u"カＱ「人は愛するために生きているんだよ」▼", nullptr, kWaits},
-    {2, 10, kAlways, u"カＱ「ヴァリョーシンが言いたかったのはつまり、・・・」", u"　話になりません。"},
-    {2, 20, kAlways, kHeroQuestion, u"カンバー「生きるな。死ね」▼", "kamk", kWaits},
-    {2, 30, kAlways, kHeroQuestion, u"ナッチョ「お前はすいかだ」"},
-    {2, 40, kAlways, kHeroQuestion, u"仙人「それはな、『人はどうして生きるか』を考えるためじゃ」▼", nullptr,
-     kWaits | kBlankCaptions},
+    {.button = Command2,
+     .scene = 2,
+     .line1 = u"　vizaは笛を吹いた。▼",
+     .waits = true,
+     .raises = &Progress::FluteBlown,
+     .waitsAt = 39},
+    {.button = Command2,
+     .scene = 10,
+     .when = kKaqNotMoved,
+     .line1 = kHeroQuestion,
+     .line2 = u"カＱ「人は愛するために生きているんだよ」▼",
+     .waits = true},
+    {.button = Command2,
+     .scene = 10,
+     .line1 = u"カＱ「ヴァリョーシンが言いたかったのはつまり、・・・」",
+     .line2 = u"　話になりません。"},
+    {.button = Command2,
+     .scene = 20,
+     .line1 = kHeroQuestion,
+     .line2 = u"カンバー「生きるな。死ね」▼",
+     .picture = "kamk",
+     .waits = true},
+    {.button = Command2, .scene = 30, .line1 = kHeroQuestion, .line2 = u"ナッチョ「お前はすいかだ」"},
+    {.button = Command2,
+     .scene = 40,
+     .line1 = kHeroQuestion,
+     .line2 = u"仙人「それはな、『人はどうして生きるか』を考えるためじゃ」▼",
+     .waits = true,
+     .blanksCaptions = true},
     // 戦う, and 剣をやる at Kanbar's
-    {3, 20, kSwordToTrade, u"カンバー「いい剣だ。お前にこの笛をやろう」▼", nullptr, nullptr, kWaits, nullptr, 21},
-    {3, 20, kAlways, u"カンバー「丸腰で俺に勝てると思うのか」▼", nullptr, "kamk", kWaits},
-    {3, 30, kAlways, u"ナッチョ「みどころのある奴だ。俺の剣をやろう」", u"剣を手に入れた。", "nacn", kCommand3Off,
-     &GameState::GotSword},
+    {.button = Command3,
+     .scene = 20,
+     .when = kSwordToTrade,
+     .line1 = u"カンバー「いい剣だ。お前にこの笛をやろう」▼",
+     .waits = true,
+     .waitsAt = 21},
+    {.button = Command3, .scene = 20, .line1 = u"カンバー「丸腰で俺に勝てると思うのか」▼", .picture = "kamk", .waits = true},
+    {.button = Command3,
+     .scene = 30,
+     .line1 = u"ナッチョ「みどころのある奴だ。俺の剣をやろう」",
+     .line2 = u"剣を手に入れた。",
+     .picture = "nacn",
+     .disablesCommand3 = true,
+     .raises = &Progress::GotSword},
 };
 
 template <typename Row, std::size_t N>
-const Row *firstMatch(const Row (&rows)[N], int button, const GameState &state)
+const Row *firstMatch(const Row (&rows)[N], Button button, const Progress &progress)
 {
     const auto row = std::ranges::find_if(rows, [&](const Row &candidate) {
-        return candidate.button == button && candidate.scene == state.Scene && candidate.when.holds(state);
+        return candidate.button == button && candidate.scene == progress.Scene && candidate.when.holds(progress);
     });
     return row == std::end(rows) ? nullptr : &*row;
 }
 
 } // namespace
 
-const TravelRow *findTravel(int button, const GameState &state) { return firstMatch(kTravel, button, state); }
+const TravelRow *findTravel(Button button, const Progress &progress) { return firstMatch(kTravel, button, progress); }
 
-const ActionRow *findAction(int button, const GameState &state) { return firstMatch(kActions, button, state); }
+const ActionRow *findAction(Button button, const Progress &progress) { return firstMatch(kActions, button, progress); }
+
+} // namespace story

@@ -1,6 +1,5 @@
 #include "window/form1.h"
 
-#include "story/scene_table.h"
 #include "window/desktop_browser.h"
 #include "window/form1_layout.h"
 #include "window/game_font.h"
@@ -11,7 +10,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QLayout>
@@ -20,8 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -206,77 +202,35 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
-        std::fprintf(stderr, "morketta: cannot show the picture %s: %s\n",
-                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(reader.errorString()));
+        qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)),
+                 qPrintable(reader.errorString()));
     view->setPicture(image, name);
 }
 
-void Form1::enterGame()
+void Form1::apply(const story::ScreenUpdate &update)
 {
-    // A waiting click or a running credits roll of the old game must not act
-    // on the new one.
-    state.WaitClick = 0;
-    Timer1->stop();
-    state.CreditStep = 0;
-}
-
-void Form1::idstr_Click()
-{
-    ShowGameScreen();
-    state.Scene = 0;
-    state.KaqMoved = 0;
-    state.GotSword = 0;
-    state.GotFlute = 0;
-    state.FluteBlown = 0;
-    enterGame();
-    gameInProgress = true;
-    if (!SaveProgress({}))
-        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
-    ShowScene();
-}
-
-void Form1::idload_Click()
-{
-    ShowGameScreen();
-    enterGame();
-    const std::optional<savefile::ReadFailure> failure = LoadProgress();
-    if (failure) {
-        present(*failure == savefile::ReadFailure::Missing ? kNoSaveScreen : kUnreadableSaveScreen);
-        return;
+    const auto buttons = verbButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (update.buttons[i].caption)
+            buttons[i]->setText(*update.buttons[i].caption);
     }
-    gameInProgress = true;
-    ShowScene();
-}
-
-void Form1::Image2_Click() { idload_Click(); }
-
-void Form1::idsave_Click() { saveCheckpoint(); }
-
-void Form1::Form_Unload() { saveCheckpoint(); }
-
-void Form1::saveCheckpoint()
-{
-    if (!gameInProgress)
-        return;
-    // The live scene keeps its number: only the file holds the checkpoint.
-    const savefile::Progress progress{savefile::CheckpointScene(state.Scene), state.KaqMoved, state.GotSword,
-                                      state.GotFlute, state.FluteBlown};
-    if (!SaveProgress(progress))
-        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
-}
-
-void Form1::idend_Click()
-{
-    // exit() leaves the event loop without closing the window, so the close
-    // handler and its save never run; the flag guards against any close that
-    // the platform might still deliver on the way out.
-    ending = true;
-    QCoreApplication::exit(0);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (update.buttons[i].enabled)
+            buttons[i]->setEnabled(*update.buttons[i].enabled);
+    }
+    if (update.picture)
+        SetPicture(*update.picture);
+    if (update.text)
+        Label1->setText(*update.text);
+    if (update.timer == story::TimerChange::Start)
+        Timer1->start();
+    else if (update.timer == story::TimerChange::Stop)
+        Timer1->stop();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!ending)
+    if (!exitingWithoutSaving)
         Form_Unload();
     event->accept();
 }

@@ -2,7 +2,7 @@
 
 #include "savefile/progress_file.h"
 #include "story/game_state.h"
-#include "story/screen.h"
+#include "story/screen_update.h"
 #include "window/browser.h"
 
 #include <QMainWindow>
@@ -10,7 +10,6 @@
 
 #include <array>
 
-struct ActionRow;
 class PictureView;
 class QAction;
 class QMenu;
@@ -19,8 +18,8 @@ class QTimer;
 class TextLabel;
 
 // The game's one window: the title screen, the game screen, the menu bar and
-// the game state. The story and the save file are operations of this window;
-// their code lives beside the story tables and the file format.
+// the game state. Its handlers ask the story what a player's action does and
+// put the answer on screen.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -49,7 +48,6 @@ public:
 
     // Story.
     void ShowScene();
-    void ShowGameOver();
     void Label1_Click();
     void Command1_Click();
     void Command2_Click();
@@ -57,13 +55,15 @@ public:
     void Command4_Click();
     void Timer1_Timer();
 
-    // Save file. Both report failure by their result (a load gives nothing
-    // when it succeeded); the callers decide what the player is told.
-    bool SaveProgress(const savefile::Progress &progress);
-    std::optional<savefile::ReadFailure> LoadProgress();
+    // Save file: a save reports whether it succeeded, a load what it read.
+    bool SaveProgress(const Progress &progress);
+    savefile::ReadResult LoadProgress() const;
 
     void SetPicture(const QString &name, PictureView *view = nullptr);
     void ShowGameScreen();
+
+    // Puts a step of the story on the game screen.
+    void apply(const story::ScreenUpdate &update);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,11 +74,7 @@ private:
     void createMenus();
     void placeOnScreen();
 
-    void enterGame();
-    std::array<QPushButton *, 4> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
-    void present(const Screen &screen);
-    void clickVerb(int button);
-    void act(const ActionRow &action);
+    std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
     void saveCheckpoint();
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
@@ -89,7 +85,8 @@ private:
     GameState state;
     // Whether a game was started or loaded; until then nothing is saved.
     bool gameInProgress = false;
-    bool ending = false;
+    // Exit ends the program without the save that closing makes.
+    bool exitingWithoutSaving = false;
     BrowserFactory browserFactory;
 
     QWidget *Frame1 = nullptr;

@@ -1,6 +1,6 @@
 #include "window/picture_view.h"
 
-#include "window/picture_descriptions.h"
+#include "story/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ void PictureView::setPicture(const QImage &newImage, const QString &newName)
 {
     image = newImage;
     name = newName;
-    setAccessibleName(pictureDescription(name));
+    setAccessibleName(story::pictureDescription(name));
     update();
 }
 

@@ -8,7 +8,6 @@
 // a large picture stays sharp at any scale factor.
 class PictureView : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString pictureName READ pictureName)
 
 public:
     explicit PictureView(bool bordered, QWidget *parent = nullptr);

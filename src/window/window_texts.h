@@ -10,6 +10,9 @@ constexpr QStringView kGameTitle = u"ぴ・こ・ぱ・ろ　モル・ケッタ"
 constexpr QStringView kSaveFailed = u"保存できませんでした。";
 constexpr QStringView kReadmeMissing = u"readme.html が見つかりません。";
 constexpr QStringView kBrowserFailed = u"ブラウザを開けませんでした。";
+// What the game screen says when Load finds no save it can use.
+constexpr QStringView kNoSaveScreen = u"　セーブデータがありません。「はじめから」を選んでください。";
+constexpr QStringView kUnreadableSaveScreen = u"　セーブデータを読み込めませんでした。「はじめから」を選んでください。";
 constexpr QStringView kVersion = u"ぴ・こ・ぱ・ろモル・ケッタ\r         Ver.1.10\r 1998.9.27";
 
 } // namespace texts

@@ -1,24 +1,23 @@
 #include "program_folder.h"
 
+#include "story/pictures.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
-const QStringList ProgramFolder::kPictureNames = {
-    QStringLiteral("open"), QStringLiteral("noth"), QStringLiteral("ikiru"), QStringLiteral("home"),
-    QStringLiteral("map"),  QStringLiteral("kq"),   QStringLiteral("kqn"),   QStringLiteral("kam"),
-    QStringLiteral("kamk"), QStringLiteral("nac"),  QStringLiteral("nacn"),  QStringLiteral("sen")};
-
 ProgramFolder::ProgramFolder()
 {
     QDir(dir.path()).mkdir(QStringLiteral("vorn"));
     // Each picture its own colour, written as PNG under the game's extension.
-    for (int i = 0; i < kPictureNames.size(); ++i) {
+    int hue = 0;
+    for (const story::Picture &picture : story::kPictures) {
         QImage image(27, 19, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i * 30, 200, 220));
-        image.save(QDir(assetFolder()).filePath(kPictureNames[i] + QStringLiteral(".vorn")), "PNG");
+        image.fill(QColor::fromHsv(hue, 200, 220));
+        hue += 30;
+        image.save(QDir(assetFolder()).filePath(QLatin1String(picture.name) + QStringLiteral(".vorn")), "PNG");
     }
 }
 

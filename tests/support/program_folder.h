@@ -2,15 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 // A temporary program folder, as the game finds it beside its program: the
 // asset folder "vorn" with one small picture for each name the game uses.
 class ProgramFolder {
 public:
-    static const QStringList kPictureNames;
-
     ProgramFolder();
 
     QString path() const { return dir.path(); }

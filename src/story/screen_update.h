@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace story {
+
+// The four verb buttons, top to bottom; every table numbers them this way.
+enum class Button : std::uint8_t { Command1, Command2, Command3, Command4 };
+constexpr std::size_t kButtonCount = 4;
+
+constexpr std::size_t indexOf(Button button) { return static_cast<std::size_t>(button); }
+
+// What one step of the story changes on the game screen; anything empty stays
+// as it is. An empty caption or text is written as an empty string.
+struct ButtonUpdate {
+    std::optional<QString> caption;
+    std::optional<bool> enabled;
+
+    friend bool operator==(const ButtonUpdate &, const ButtonUpdate &) = default;
+};
+
+enum class TimerChange : std::uint8_t { Kept, Start, Stop };
+
+struct ScreenUpdate {
+    std::array<ButtonUpdate, kButtonCount> buttons{};
+    std::optional<QString> picture; // a picture name
+    std::optional<QString> text;
+    TimerChange timer = TimerChange::Kept; // the credits timer
+
+    friend bool operator==(const ScreenUpdate &, const ScreenUpdate &) = default;
+};
+
+} // namespace story

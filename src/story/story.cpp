@@ -1,0 +1,107 @@
+#include "story/story.h"
+
+#include "story/scene_table.h"
+#include "story/verb_table.h"
+
+namespace story {
+namespace {
+
+ScreenUpdate actInPlace(GameState &state, const ActionRow &action)
+{
+    ScreenUpdate update;
+    update.text = joinLines(action.line1, action.line2);
+    if (action.picture)
+        update.picture = QString::fromLatin1(action.picture);
+    for (ButtonUpdate &button : update.buttons) {
+        if (action.waits)
+            button.enabled = false;
+        if (action.blanksCaptions)
+            button.caption = QString();
+    }
+    if (action.disablesCommand3)
+        update.buttons[indexOf(Button::Command3)].enabled = false;
+    if (action.raises)
+        state.*action.raises = 1;
+    if (action.waitsAt)
+        state.Scene = *action.waitsAt;
+    if (action.waits)
+        state.WaitClick = 1;
+    return update;
+}
+
+} // namespace
+
+ScreenUpdate ShowScene(GameState &state)
+{
+    const std::uint8_t scene = state.Scene;
+    if (scene == kGameOverScene)
+        return ShowGameOver();
+    const SceneRow *row = findScene(scene);
+    if (!row)
+        return {};
+    ScreenUpdate update = screenOf(*row, state);
+    if (row->waits)
+        state.WaitClick = 1;
+    switch (scene) {
+    case 12: // KaQ weeps and the game stays at his place without presenting it again.
+        state.KaqMoved = 1;
+        state.Scene = 10;
+        break;
+    case 22: // Kanbar gives the flute, likewise.
+        state.GotFlute = 1;
+        state.Scene = 20;
+        break;
+    case 47:
+        state.CreditStep = 0;
+        update.timer = TimerChange::Start;
+        break;
+    default:
+        break;
+    }
+    return update;
+}
+
+ScreenUpdate ShowGameOver() { return messageScreen(QString::fromUtf16(kGameOverText)); }
+
+ScreenUpdate messageScreen(const QString &text)
+{
+    ScreenUpdate update = screenOf(SceneRow{.buttons = kAllBlank, .picture = "noth"}, {});
+    update.text = text;
+    return update;
+}
+
+ScreenUpdate continueClick(GameState &state)
+{
+    if (state.WaitClick != 1)
+        return {};
+    ++state.Scene;
+    state.WaitClick = 0;
+    return ShowScene(state);
+}
+
+ScreenUpdate verbClick(GameState &state, Button button)
+{
+    // The branch is chosen once; what it changes leads into no other branch.
+    if (const TravelRow *travel = findTravel(button, state)) {
+        state.Scene = travel->to;
+        return ShowScene(state);
+    }
+    if (const ActionRow *action = findAction(button, state))
+        return actInPlace(state, *action);
+    return {};
+}
+
+ScreenUpdate startOver(GameState &state) { return enterGame(state, Progress{}); }
+
+ScreenUpdate enterGame(GameState &state, const Progress &progress)
+{
+    static_cast<Progress &>(state) = progress;
+    state.WaitClick = 0;
+    state.CreditStep = 0;
+    ScreenUpdate update = ShowScene(state);
+    if (update.timer == TimerChange::Kept)
+        update.timer = TimerChange::Stop;
+    return update;
+}
+
+} // namespace story

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "story/game_state.h"
+#include "story/screen_update.h"
+
+// The story as a model: each step takes the game's state, changes it, and
+// answers with what the game screen must show now.
+namespace story {
+
+// Presents the scene that Scene holds; a number without a scene changes nothing.
+ScreenUpdate ShowScene(GameState &state);
+ScreenUpdate ShowGameOver();
+// A screen that only tells the player something: no picture, no verbs.
+ScreenUpdate messageScreen(const QString &text);
+
+// A click on the text: moves on by one scene while the text waits.
+ScreenUpdate continueClick(GameState &state);
+ScreenUpdate verbClick(GameState &state, Button button);
+ScreenUpdate creditsTick(GameState &state);
+
+// A new game from the opening.
+ScreenUpdate startOver(GameState &state);
+// The game of a loaded progress. A click waiting or a credits roll running in
+// the game before would act on this one, so neither survives the change.
+ScreenUpdate enterGame(GameState &state, const Progress &progress);
+
+} // namespace story

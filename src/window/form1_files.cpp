@@ -1,0 +1,74 @@
+#include "window/form1.h"
+
+#include "story/story.h"
+#include "story/story_rules.h"
+#include "window/window_texts.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+// The File menu and the title picture: entering, saving and ending a game.
+
+void Form1::idstr_Click()
+{
+    ShowGameScreen();
+    const story::ScreenUpdate opening = story::startOver(state);
+    gameInProgress = true;
+    if (!SaveProgress(state))
+        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+    apply(opening);
+}
+
+void Form1::idload_Click()
+{
+    ShowGameScreen();
+    const savefile::ReadResult read = LoadProgress();
+    if (!read.progress) {
+        // The old game's waiting click and credits roll end with it.
+        state.WaitClick = 0;
+        state.CreditStep = 0;
+        Timer1->stop();
+        apply(story::messageScreen((read.failure == savefile::ReadFailure::Missing ? texts::kNoSaveScreen
+                                                                                 : texts::kUnreadableSaveScreen)
+                                       .toString()));
+        return;
+    }
+    gameInProgress = true;
+    apply(story::enterGame(state, *read.progress));
+}
+
+void Form1::Image2_Click() { idload_Click(); }
+
+void Form1::idsave_Click() { saveCheckpoint(); }
+
+void Form1::Form_Unload() { saveCheckpoint(); }
+
+void Form1::saveCheckpoint()
+{
+    if (!gameInProgress)
+        return;
+    // The live scene keeps its number: only the file holds the checkpoint.
+    Progress progress = state;
+    progress.Scene = CheckpointScene(state.Scene);
+    if (!SaveProgress(progress))
+        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+}
+
+void Form1::idend_Click()
+{
+    // exit() leaves the event loop without closing the window, so the close
+    // handler and its save never run; the flag guards against any close that
+    // the platform might still deliver on the way out.
+    exitingWithoutSaving = true;
+    QCoreApplication::exit(0);
+}
+
+bool Form1::SaveProgress(const Progress &progress)
+{
+    return savefile::writeProgressFile(savefile::progressFilePath(assetFolder()), progress);
+}
+
+savefile::ReadResult Form1::LoadProgress() const
+{
+    return savefile::readProgressFile(savefile::progressFilePath(assetFolder()));
+}

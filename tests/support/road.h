@@ -1,0 +1,41 @@
+#pragma once
+
+#include "story/game_state.h"
+#include "story/screen_update.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One thing the player does on the game screen: click the text or a verb button.
+enum class Action { Text, Command1, Command2, Command3, Command4 };
+
+// The button an action clicks, or nothing for the text.
+std::optional<story::Button> buttonOf(Action action);
+
+// The story's answer to an action.
+story::ScreenUpdate playOnModel(GameState &state, Action action);
+
+// One step of the shortest whole play, and what it leads to.
+struct RoadStep {
+    Action action;
+    Progress after;
+    const char *picture;
+    QString enabled; // as Screen::enabled
+    QString text;
+};
+
+// The 26 actions after Start over that lead to the credits.
+const std::vector<RoadStep> &shortestRoad();
+
+// The action a player who knows the road takes next from wherever the game
+// is; nothing once the credits have started, or where no action leads on.
+std::optional<Action> nextOnTheRoad(const GameState &state);
+
+// A game state at a place, with nothing waiting.
+GameState at(std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute, std::uint8_t blown);
+
+// How a failing comparison names a state.
+char *toString(const Progress &progress);
+char *toString(const GameState &state);
