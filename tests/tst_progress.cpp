@@ -65,8 +65,10 @@ private slots:
     void enteringAGameStartsClean();
     void failedSaveKeepsOldFile();
     void failedSaveWhenFolderIsMissing();
-    void failedLoadChangesNothing_data();
-    void failedLoadChangesNothing();
+    void failedLoadBeforeAnyGame_data();
+    void failedLoadBeforeAnyGame();
+    void failedLoadKeepsTheGame_data();
+    void failedLoadKeepsTheGame();
 };
 
 void ProgressTest::startOverWritesFreshProgress()
@@ -274,7 +276,7 @@ void ProgressTest::failedSaveWhenFolderIsMissing()
     QCOMPARE(screenOf(window.form).text, golden::kOpening1);
 }
 
-void ProgressTest::failedLoadChangesNothing_data()
+void ProgressTest::failedLoadBeforeAnyGame_data()
 {
     QTest::addColumn<QByteArray>("file"); // null: no file at all
     QTest::addColumn<QString>("message");
@@ -287,30 +289,73 @@ void ProgressTest::failedLoadChangesNothing_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << golden::kUnreadableSaveScreen;
 }
 
-void ProgressTest::failedLoadChangesNothing()
+void ProgressTest::failedLoadBeforeAnyGame()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     ShownWindow window;
+    if (!file.isNull())
+        window.folder.writeSaveFile(file);
 
-    // A game in progress at Kanbar's with a click waiting.
+    MessageBoxAnswerer answerer;
+    trigger(window.form, "idload");
+
+    // The game screen says so; nothing was entered, so nothing will be saved.
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(window.form.gameState(), at(0, 0, 0, 0, 0));
+    QCOMPARE(screenOf(window.form), (Screen{{"", "", "", ""}, "----", "noth", message, false}));
+    QVERIFY(window.form.findChild<QWidget *>(QStringLiteral("Frame2"))->isHidden());
+    QVERIFY(window.form.close());
+    QCOMPARE(window.folder.saveFileBytes(), file.isNull() ? QByteArray() : file);
+    QCOMPARE(window.folder.saveFileExists(), !file.isNull());
+}
+
+void ProgressTest::failedLoadKeepsTheGame_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<QByteArray>("file"); // null: no file at all
+    QTest::addColumn<QString>("message");
+    for (const char *during : {"waiting-text", "credits"}) {
+        QTest::addRow("%s-missing", during) << during << QByteArray() << golden::kNoSaveBox;
+        QTest::addRow("%s-invalid", during) << during << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n")
+                                            << golden::kUnreadableSaveBox;
+    }
+}
+
+void ProgressTest::failedLoadKeepsTheGame()
+{
+    QFETCH(QString, during);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    ShownWindow window;
     trigger(window.form, "idstr");
-    GameState playing = at(20, 1, 1, 0, 0);
-    playing.WaitClick = 1;
-    window.form.gameState() = playing;
+    if (during == QLatin1String("waiting-text")) {
+        window.form.gameState() = at(10, 0, 0, 0, 0);
+        window.form.ShowScene();
+        play(window.form, Action::Command2); // KaQ's answer waits for a click
+    } else {
+        window.form.gameState() = at(47, 1, 1, 1, 1);
+        window.form.ShowScene();
+        window.form.Timer1_Timer();
+    }
     if (file.isNull())
         QFile::remove(window.folder.saveFilePath());
     else
         window.folder.writeSaveFile(file);
+    const GameState playing = window.form.gameState();
+    const Screen shown = screenOf(window.form);
 
+    MessageBoxAnswerer answerer;
     trigger(window.form, "idload");
 
-    GameState expected = playing;
-    expected.WaitClick = 0;
-    QCOMPARE(window.form.gameState(), expected);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().front().text, message);
+    QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(window.form.gameState(), playing);
+    QCOMPARE(screenOf(window.form), shown);
     QCOMPARE(window.folder.saveFileBytes(), file.isNull() ? QByteArray() : file);
-    QCOMPARE(window.folder.saveFileExists(), !file.isNull());
-    QCOMPARE(screenOf(window.form), (Screen{{"", "", "", ""}, "----", "noth", message, false}));
+    // And it plays on from where it was.
+    QVERIFY(playToTheEnd(window.form));
 }
 
 QTEST_MAIN(ProgressTest)

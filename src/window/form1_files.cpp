@@ -5,7 +5,6 @@
 #include "window/window_texts.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
@@ -21,20 +20,21 @@ void Form1::idstr_Click()
 
 void Form1::idload_Click()
 {
-    ShowGameScreen();
     const savefile::ReadResult read = LoadProgress();
-    if (!read.progress) {
-        // The old game's waiting click and credits roll end with it.
-        state.WaitClick = 0;
-        state.CreditStep = 0;
-        Timer1->stop();
-        apply(story::messageScreen((read.failure == savefile::ReadFailure::Missing ? texts::kNoSaveScreen
-                                                                                 : texts::kUnreadableSaveScreen)
-                                       .toString()));
+    if (read.progress) {
+        ShowGameScreen();
+        gameInProgress = true;
+        apply(story::enterGame(state, *read.progress));
         return;
     }
-    gameInProgress = true;
-    apply(story::enterGame(state, *read.progress));
+    const bool missing = read.failure == savefile::ReadFailure::Missing;
+    if (gameInProgress) {
+        // The game on screen goes on as it was: only the player is told.
+        tell((missing ? texts::kNoSave : texts::kUnreadableSave).toString(), QMessageBox::Warning);
+        return;
+    }
+    ShowGameScreen();
+    apply(story::messageScreen((missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen).toString()));
 }
 
 void Form1::Image2_Click() { idload_Click(); }

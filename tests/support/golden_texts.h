@@ -95,6 +95,8 @@ inline const QString kVersionBox = QStringLiteral("ぴ・こ・ぱ・ろモル�
 inline const QString kNoSaveScreen = QStringLiteral("　セーブデータがありません。「はじめから」を選んでください。");
 inline const QString kUnreadableSaveScreen =
     QStringLiteral("　セーブデータを読み込めませんでした。「はじめから」を選んでください。");
+inline const QString kNoSaveBox = QStringLiteral("セーブデータがありません。");
+inline const QString kUnreadableSaveBox = QStringLiteral("セーブデータを読み込めませんでした。");
 inline const QString kSaveFailed = QStringLiteral("保存できませんでした。");
 inline const QString kReadmeMissing = QStringLiteral("readme.html が見つかりません。");
 inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。");
