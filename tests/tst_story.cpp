@@ -76,12 +76,15 @@ void StoryTest::gameOverRoads()
     play(game.form, Action::Text);
     const Screen over{{"", "", "", ""}, "----", "noth", kGameOver, false};
     QCOMPARE(screenOf(game.form), over);
-    QCOMPARE(int(game.form.gameState().Scene), 21);
-    // A disabled button and the text do nothing; Load leads on.
+    GameState atGameOver = atKanbar;
+    atGameOver.Scene = 21;
+    QCOMPARE(game.form.gameState(), atGameOver);
+    // The text and the disabled buttons do nothing; Load leads on.
     using enum Action;
     for (const Action action : {Text, Command1, Command2, Command3, Command4})
         play(game.form, action);
     QCOMPARE(screenOf(game.form), over);
+    QCOMPARE(game.form.gameState(), atGameOver);
     trigger(game.form, "idload");
     QCOMPARE(screenOf(game.form).text, kOpening1);
 }

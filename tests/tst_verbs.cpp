@@ -47,8 +47,6 @@ private slots:
     void handlersDoNothing_data();
     void handlersDoNothing();
     void ordersTheStoryAllows();
-    void gameOverRoads_data();
-    void gameOverRoads();
     void creditsRoll();
 };
 
@@ -186,33 +184,6 @@ void VerbsTest::ordersTheStoryAllows()
                 Command4, Command1});
     QCOMPARE(other.state, at(2, 1, 1, 1, 0));
     QCOMPARE(other.screen.captions[1], kBlowFlute);
-}
-
-void VerbsTest::gameOverRoads_data()
-{
-    QTest::addColumn<GameState>("atKanbar");
-    QTest::addColumn<int>("button");
-    QTest::newRow("ask") << at(20, 1, 1, 0, 0) << 2;
-    QTest::newRow("fight-without-sword") << at(20, 1, 0, 0, 0) << 3;
-    QTest::newRow("fight-after-trade") << at(20, 1, 1, 1, 0) << 3;
-}
-
-void VerbsTest::gameOverRoads()
-{
-    QFETCH(GameState, atKanbar);
-    QFETCH(int, button);
-
-    ModelGame game(atKanbar);
-    game.play({Action(button), Action::Text});
-    const Screen over{{"", "", "", ""}, "----", "noth", kGameOver, false};
-    QCOMPARE(game.screen, over);
-    QCOMPARE(static_cast<const Progress &>(game.state), withScene(atKanbar, 21));
-    // Only Load and Start over lead on.
-    const GameState atGameOver = game.state;
-    using enum Action;
-    game.play({Text, Text, Command1, Command2, Command3, Command4});
-    QCOMPARE(game.screen, over);
-    QCOMPARE(game.state, atGameOver);
 }
 
 void VerbsTest::creditsRoll()
