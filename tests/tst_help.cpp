@@ -121,7 +121,10 @@ void HelpTest::readmeWithoutBrowser()
 
     QCOMPARE(log.instances.size(), 1);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, golden::kBrowserFailed);
+    // The player is told where the page is, to open it by hand.
+    QCOMPARE(answerer.seen().front().text,
+             golden::kBrowserFailed + u'\n'
+                 + QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("readme.html"))));
 }
 
 void HelpTest::desktopBrowserOpensFileUrl()

@@ -250,7 +250,8 @@ void ProgressTest::failedSaveKeepsOldFile()
                 QVERIFY(window.form.close());
         }
         QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().front().text, golden::kSaveFailed);
+        QCOMPARE(answerer.seen().front().text,
+                 golden::kSaveFailed + u'\n' + QDir::toNativeSeparators(window.folder.saveFilePath()));
         QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(window.folder.saveFileBytes(), stored);
         QCOMPARE(QDir(window.folder.assetFolder()).entryList({QStringLiteral("sp.quenz*")}, QDir::Files),
@@ -267,7 +268,9 @@ void ProgressTest::failedSaveWhenFolderIsMissing()
     MessageBoxAnswerer answerer;
     trigger(window.form, "idsave");
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, golden::kSaveFailed);
+    QCOMPARE(answerer.seen().front().text,
+             golden::kSaveFailed + u'\n' + QDir::toNativeSeparators(window.folder.saveFilePath()));
+    // The place was chosen at start-up: a folder gone since is not swapped for another.
     QVERIFY(!QDir(window.folder.assetFolder()).exists());
 
     // Start over says so too, and still shows the opening.

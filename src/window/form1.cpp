@@ -56,7 +56,8 @@ QPushButton *createButton(QWidget *frame, const char *name, const QString &capti
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), browserFactory([] { return std::make_unique<DesktopBrowser>(); })
+      programFolder(programFolder), savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder())),
+      browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::kGameTitle.toString());

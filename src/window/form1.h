@@ -1,6 +1,7 @@
 #pragma once
 
 #include "savefile/progress_file.h"
+#include "savefile/save_place.h"
 #include "story/game_state.h"
 #include "story/screen_update.h"
 #include "window/browser.h"
@@ -78,10 +79,12 @@ private:
     void saveCheckpoint();
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
+    void tellSaveFailed();
 
     QString assetFolder() const;
 
     QString programFolder;
+    savefile::SavePlace savePlace;
     GameState state;
     // Whether a game was started or loaded; until then nothing is saved.
     bool gameInProgress = false;

@@ -5,6 +5,7 @@
 #include "window/window_texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
@@ -14,7 +15,7 @@ void Form1::idstr_Click()
     const story::ScreenUpdate opening = story::startOver(state);
     gameInProgress = true;
     if (!SaveProgress(state))
-        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+        tellSaveFailed();
     apply(opening);
 }
 
@@ -51,7 +52,7 @@ void Form1::saveCheckpoint()
     Progress progress = state;
     progress.Scene = CheckpointScene(state.Scene);
     if (!SaveProgress(progress))
-        tell(texts::kSaveFailed.toString(), QMessageBox::Warning);
+        tellSaveFailed();
 }
 
 void Form1::idend_Click()
@@ -65,10 +66,13 @@ void Form1::idend_Click()
 
 bool Form1::SaveProgress(const Progress &progress)
 {
-    return savefile::writeProgressFile(savefile::progressFilePath(assetFolder()), progress);
+    return savePlace.prepareToWrite() && savefile::writeProgressFile(savePlace.writePath(), progress);
 }
 
-savefile::ReadResult Form1::LoadProgress() const
+savefile::ReadResult Form1::LoadProgress() const { return savefile::readProgressFile(savePlace.readPath()); }
+
+void Form1::tellSaveFailed()
 {
-    return savefile::readProgressFile(savefile::progressFilePath(assetFolder()));
+    // Naming the file lets the player see which folder refused it.
+    tell(texts::kSaveFailed.toString() + u'\n' + QDir::toNativeSeparators(savePlace.writePath()), QMessageBox::Warning);
 }

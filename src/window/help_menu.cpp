@@ -15,7 +15,7 @@ void Form1::onreadme_Click()
     const std::unique_ptr<Browser> browser = browserFactory();
     browser->Navigate(QDir::toNativeSeparators(page));
     if (!browser->SetVisible(true))
-        tell(texts::kBrowserFailed.toString(), QMessageBox::Warning);
+        tell(texts::kBrowserFailed.toString() + u'\n' + QDir::toNativeSeparators(page), QMessageBox::Warning);
 }
 
 void Form1::idver_Click()

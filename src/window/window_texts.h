@@ -9,7 +9,7 @@ namespace texts {
 constexpr QStringView kGameTitle = u"ぴ・こ・ぱ・ろ　モル・ケッタ";
 constexpr QStringView kSaveFailed = u"保存できませんでした。";
 constexpr QStringView kReadmeMissing = u"readme.html が見つかりません。";
-constexpr QStringView kBrowserFailed = u"ブラウザを開けませんでした。";
+constexpr QStringView kBrowserFailed = u"ブラウザを開けませんでした。次のページを直接開いてください。";
 // What Load says when it finds no save it can use: in a box during a game,
 // on the game screen before any.
 constexpr QStringView kNoSave = u"セーブデータがありません。";

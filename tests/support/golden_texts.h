@@ -99,6 +99,6 @@ inline const QString kNoSaveBox = QStringLiteral("セーブデータがありま
 inline const QString kUnreadableSaveBox = QStringLiteral("セーブデータを読み込めませんでした。");
 inline const QString kSaveFailed = QStringLiteral("保存できませんでした。");
 inline const QString kReadmeMissing = QStringLiteral("readme.html が見つかりません。");
-inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。");
+inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。次のページを直接開いてください。");
 
 } // namespace golden
