@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "window/form1.h"
 #include "window/window_texts.h"
 
@@ -5,10 +6,24 @@
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = readCommandLine(arguments);
+    // Answered before the application exists, so that they need no display.
+    if (const std::optional<int> exitCode = answerWithoutWindow(command))
+        return *exitCode;
+    // Qt reads its scale when the application starts; a whole factor keeps
+    // every pixel of the small window sharp.
+    if (command.scale != 0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morketta"));
     QApplication::setApplicationDisplayName(texts::kGameTitle.toString());
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(QCoreApplication::applicationDirPath());
     window.show();

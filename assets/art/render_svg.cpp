@@ -1,5 +1,6 @@
-// Renders one SVG picture to an opaque PNG at a given pixel size.
-// Usage: render_svg <in.svg> <out-file> <width> <height>
+// Renders one SVG picture to an opaque PNG at a given pixel size, or with a
+// transparent ground when "transparent" follows the size (for icons).
+// Usage: render_svg <in.svg> <out-file> <width> <height> [transparent]
 // The output is always PNG whatever its extension, because the game tells
 // the format from the content.
 
@@ -61,8 +62,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5)
-        return fail(QStringLiteral("usage: render_svg <in.svg> <out-file> <width> <height>"));
+    const bool transparent = args.size() == 6 && args.at(5) == QLatin1String("transparent");
+    if (args.size() != 5 && !transparent)
+        return fail(QStringLiteral("usage: render_svg <in.svg> <out-file> <width> <height> [transparent]"));
 
     const QString inPath = args.at(1);
     const QString outPath = args.at(2);
@@ -97,9 +99,10 @@ int main(int argc, char *argv[])
                         .arg(inPath).arg(drawn).arg(width).arg(height));
 
     // Opaque on purpose: the game shows pictures on whatever its window is,
-    // so a hole in a picture's ground must not let that show through.
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    // so a hole in a picture's ground must not let that show through. Only an
+    // icon lets the desktop's ground show around its figure.
+    QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(transparent ? Qt::transparent : Qt::black);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
