@@ -13,7 +13,7 @@ struct CommandLine {
 
     Action action = Action::Play;
     int scale = 0; // 1 to 4 when given, else 0: the environment decides
-    QString refusal; // with Refuse: what was wrong, in one line
+    QString refusal{}; // with Refuse: what was wrong, in one line
 };
 
 // The arguments without the program's own name.

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, and
-# does nothing when they are all there already.
+# Installs the Debian packages that are missing, and does nothing when they
+# are all there: those that building and playing need, and with --tests also
+# those that only the tests need. Recommended packages are left out; nothing
+# here needs them.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-ipafont-gothic)
+# Building and playing.
+game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
+  fonts-ipafont-gothic)
+# Only the tests: the validators of the installed menu entry and metadata, and
+# an X display for a real start of the game.
+test_packages=(desktop-file-utils appstream xvfb)
+
+packages=("${game_packages[@]}")
+[ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -13,8 +23,17 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them as root, then run this again:" >&2
+  echo "  apt-get update && ${install[*]}" >&2
+  exit 1
+fi
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
