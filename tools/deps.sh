@@ -7,7 +7,7 @@ set -euo pipefail
 
 # Building and playing.
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
-  fonts-ipafont-gothic)
+  libpng-dev fonts-ipafont-gothic)
 # Only the tests: the validators of the installed menu entry and metadata, and
 # an X display for a real start of the game.
 test_packages=(desktop-file-utils appstream xvfb)

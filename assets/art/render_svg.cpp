@@ -4,13 +4,14 @@
 // The output is always PNG whatever its extension, because the game tells
 // the format from the content.
 
+#include "png_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -111,9 +112,7 @@ int main(int argc, char *argv[])
     }
 
     QDir().mkpath(QFileInfo(outPath).absolutePath());
-    QImageWriter writer(outPath, "png");
-    writer.setCompression(9);
-    if (!writer.write(image))
-        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, writer.errorString()));
+    if (const QString error = writeUnfilteredPng(image, outPath); !error.isEmpty())
+        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, error));
     return 0;
 }
