@@ -1,6 +1,7 @@
 #include "golden_texts.h"
 #include "story/pictures.h"
 #include "story/story.h"
+#include "window/game_font.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window_driver.h"
@@ -54,6 +55,8 @@ private slots:
     void controlsAndColours_data();
     void controlsAndColours();
     void windowSettings();
+    void fontFamilyChoice_data();
+    void fontFamilyChoice();
     void fonts();
     void menuBar();
     void tabOrderAndFocus();
@@ -147,13 +150,33 @@ void WindowTest::windowSettings()
     QVERIFY(!timer->isActive());
 }
 
+void WindowTest::fontFamilyChoice_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("family");
+    const QString designed = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString sameMetrics = QStringLiteral("IPAPGothic");
+    QTest::newRow("designed-face-preferred") << QStringList{sameMetrics, designed} << designed;
+    QTest::newRow("only-the-designed-face") << QStringList{designed} << designed;
+    QTest::newRow("same-metrics-face-in-its-place") << QStringList{sameMetrics} << sameMetrics;
+    QTest::newRow("neither-left-to-qt") << QStringList{QStringLiteral("DejaVu Sans")} << sameMetrics;
+}
+
+void WindowTest::fontFamilyChoice()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, family);
+    QCOMPARE(gameFontFamily([&](const QString &name) { return installed.contains(name); }), family);
+}
+
 void WindowTest::fonts()
 {
     ProgramFolder folder;
     Form1 form(folder.path());
     for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Label1"}) {
         const QFont font = child<QWidget>(form, name)->font();
-        QCOMPARE(font.families(), QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}));
+        // Only the face that is there is named, so Qt need not search for one.
+        QCOMPARE(font.families(), QStringList({QStringLiteral("IPAPGothic")}));
         QCOMPARE(font.pointSizeF(), 9.6);
         QCOMPARE(font.weight(), QFont::Normal);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
