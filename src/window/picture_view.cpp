@@ -2,6 +2,7 @@
 
 #include "story/pictures.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,16 @@ const QImage &PictureView::scaledTo(const QSize &size)
         scaledFrom = image.cacheKey();
     }
     return scaled;
+}
+
+void PictureView::hideEvent(QHideEvent *event)
+{
+    // A window minimised by the desktop comes back as it was: keep the pixels.
+    if (event->spontaneous())
+        return;
+    image = QImage();
+    scaled = QImage();
+    scaledFrom = 0;
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)

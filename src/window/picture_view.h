@@ -5,7 +5,9 @@
 
 // An image view that draws its picture stretched over its whole rectangle.
 // The source image is kept at full size and scaled to the screen's pixels, so
-// a large picture stays sharp at any scale factor.
+// a large picture stays sharp at any scale factor. Hidden by its program,
+// the view lets its pixels go (the title screen never comes back, and its
+// picture is the largest); whoever shows it again gives it a picture again.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
