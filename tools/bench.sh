@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the game and prints how long what a player waits for takes, and how
+# much memory the program needs, each beside its floor. Quote medians; pass a
+# number of runs to change the default (21 processes, 201 actions).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh >/dev/null
+export QT_QPA_PLATFORM=offscreen
+processes=${1:-21}
+actions=${2:-201}
+build/bench/bench_startup build/bench/bench_game_first_frame build/bench/bench_floor_first_frame \
+  build/game/vorn "$processes"
+echo
+build/bench/bench_actions build/game/vorn "$actions" 2>/dev/null
