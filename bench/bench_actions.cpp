@@ -119,10 +119,15 @@ public:
 
         Comparison comparison;
         for (int i = 0; i < runs; ++i) {
+            // Each goes first in every other pair: what runs second can find
+            // the disk or the caches readier.
+            double floor = i % 2 ? timedFloor(action.floor) : 0;
             prepare(action);
             // Save changes nothing on the screen: it ends when its file is written.
             const double game = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
-            comparison.add(game, timedFloor(action.floor));
+            if (i % 2 == 0)
+                floor = timedFloor(action.floor);
+            comparison.add(game, floor);
         }
         return comparison;
     }
