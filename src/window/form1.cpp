@@ -199,6 +199,7 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     if (!view)
         view = Image1;
     const QString path = QDir(assetFolder()).filePath(name + state.PicExt);
+    view->releasePicture();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();

@@ -49,8 +49,12 @@ const QImage &PictureView::scaledTo(const QSize &size)
 void PictureView::hideEvent(QHideEvent *event)
 {
     // A window minimised by the desktop comes back as it was: keep the pixels.
-    if (event->spontaneous())
-        return;
+    if (!event->spontaneous())
+        releasePicture();
+}
+
+void PictureView::releasePicture()
+{
     image = QImage();
     scaled = QImage();
     scaledFrom = 0;

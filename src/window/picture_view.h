@@ -16,6 +16,9 @@ public:
 
     // An empty image leaves the view empty; the name is kept either way.
     void setPicture(const QImage &image, const QString &name);
+    // Frees the pixels without repainting, for a new picture that follows
+    // at once: decoded into the memory just freed, it loads faster.
+    void releasePicture();
     QString pictureName() const { return name; }
     const QImage &picture() const { return image; }
 
