@@ -119,14 +119,17 @@ public:
 
         Comparison comparison;
         for (int i = 0; i < runs; ++i) {
-            // Each goes first in every other pair: what runs second can find
-            // the disk or the caches readier.
-            double floor = i % 2 ? timedFloor(action.floor) : 0;
-            prepare(action);
-            // Save changes nothing on the screen: it ends when its file is written.
-            const double game = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
-            if (i % 2 == 0)
-                floor = timedFloor(action.floor);
+            // Each comes first in every other pair, and each right after the
+            // same setting of the scene, which leaves the caches alike.
+            double game = 0, floor = 0;
+            for (const bool gameTurn : {i % 2 == 0, i % 2 != 0}) {
+                prepare(action);
+                if (gameTurn)
+                    // Save changes nothing on the screen: it ends when its file is written.
+                    game = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
+                else
+                    floor = timedFloor(action.floor);
+            }
             comparison.add(game, floor);
         }
         return comparison;
@@ -255,7 +258,7 @@ int main(int argc, char *argv[])
         {"ケイス港 on the map (picture)", Floor::Picture, at(9), click("Command2")},
         {"continue click (picture)", Floor::Picture, at(0), click("Label1")},
         {"credits tick (picture)", Floor::Picture, credits, creditsTick},
-        {"Save", Floor::Save, at(10), trigger("idsave")},
+        {"Save", Floor::Save, at(2), trigger("idsave")},
         {"Load (picture)", Floor::Load, at(2), trigger("idload")},
         {"Start over (picture)", Floor::SaveAndPicture, at(10), trigger("idstr")},
     };

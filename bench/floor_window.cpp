@@ -37,6 +37,8 @@ FloorWindow::FloorWindow(const QString &assetFolder) : assetFolder(assetFolder)
     picture = new QLabel(client);
     textLabel = new QLabel(client);
     textLabel->setGeometry(layout::kLabel1);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     textLabel->setWordWrap(true);
     textLabel->setFont(font);
     const QRect places[] = {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kCommand4};
@@ -44,6 +46,8 @@ FloorWindow::FloorWindow(const QString &assetFolder) : assetFolder(assetFolder)
         verbs[i] = new QPushButton(QStringLiteral("移動"), client);
         verbs[i]->setGeometry(places[i]);
         verbs[i]->setFont(font);
+        // As the game's: a click gives no focus, so none moves when they go off.
+        verbs[i]->setFocusPolicy(Qt::TabFocus);
     }
     showPicture(QStringLiteral("open"), layout::kImage2);
 }

@@ -9,8 +9,8 @@
 
 class QLabel;
 
-// A save file of the size the game writes.
-inline const QByteArray kSaveOfTheGameSize = " 10 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+// A save file of the size the game writes at its house: 25 bytes.
+inline const QByteArray kSaveOfTheGameSize = " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 class QPushButton;
 
