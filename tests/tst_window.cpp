@@ -61,6 +61,8 @@ private slots:
     void menuBar();
     void tabOrderAndFocus();
     void startUp();
+    void titlePictureLetGoInGame_data();
+    void titlePictureLetGoInGame();
     void placement_data();
     void placement();
     void picturesByContent();
@@ -251,6 +253,37 @@ void WindowTest::startUp()
     QCOMPARE(form.gameState(), (GameState{{}, 0, 0, QStringLiteral(".vorn")}));
     QCOMPARE(screenOf(form), (Screen{{golden::kCreatedCaption1, golden::kCreatedCaption2, golden::kFight, golden::kGo},
                                      "++++", QString(), QString(), false}));
+}
+
+void WindowTest::titlePictureLetGoInGame_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("start-over") << "idstr";
+    QTest::newRow("load") << "idload";
+    QTest::newRow("title-click") << "Image2";
+}
+
+void WindowTest::titlePictureLetGoInGame()
+{
+    QFETCH(QString, entry);
+    ProgramFolder folder;
+    folder.writeSaveFile(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    Form1 form(folder.path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto *title = child<PictureView>(form, "Image2");
+    QVERIFY(!title->picture().isNull());
+
+    if (entry == QLatin1String("Image2"))
+        QTest::mouseClick(child<QWidget>(form, "Image2"), Qt::LeftButton, {}, QPoint(100, 75));
+    else
+        child<QAction>(form, entry.toLatin1().constData())->trigger();
+
+    // The title screen never returns, so its full-size picture is not kept.
+    QVERIFY(child<QWidget>(form, "Frame2")->isHidden());
+    QVERIFY(title->picture().isNull());
+    QCOMPARE(title->pictureName(), QStringLiteral("open"));
+    QVERIFY(!child<PictureView>(form, "Image1")->picture().isNull());
 }
 
 void WindowTest::placement_data()
