@@ -72,12 +72,10 @@ std::function<void(Form1 &)> trigger(const char *action)
     return [action](Form1 &form) { child<QAction>(form, action)->trigger(); };
 }
 
-GameState at(quint8 scene, quint8 kaqMoved = 0, quint8 gotSword = 0)
+GameState at(quint8 scene)
 {
     GameState state;
     state.Scene = scene;
-    state.KaqMoved = kaqMoved;
-    state.GotSword = gotSword;
     state.PicExt = QStringLiteral(".vorn");
     return state;
 }
@@ -121,16 +119,16 @@ public:
         for (int i = 0; i < runs; ++i) {
             // Each comes first in every other pair, and each right after the
             // same setting of the scene, which leaves the caches alike.
-            double game = 0, floor = 0;
+            double gameMs = 0, floorMs = 0;
             for (const bool gameTurn : {i % 2 == 0, i % 2 != 0}) {
                 prepare(action);
                 if (gameTurn)
                     // Save changes nothing on the screen: it ends when its file is written.
-                    game = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
+                    gameMs = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
                 else
-                    floor = timedFloor(action.floor);
+                    floorMs = timedFloor(action.floor);
             }
-            comparison.add(game, floor);
+            comparison.add(gameMs, floorMs);
         }
         return comparison;
     }
