@@ -1,8 +1,12 @@
 #include "window/form1.h"
 
+#include "window/announcer.h"
 #include "window/desktop_browser.h"
+#include "window/focus_order.h"
 #include "window/form1_layout.h"
 #include "window/game_font.h"
+#include "window/game_menu_bar.h"
+#include "window/keyboard_play.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -65,6 +69,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     createControls();
     createActions();
     createMenus();
+    createKeys();
     Form_Load();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeOnScreen();
@@ -122,6 +127,17 @@ void Form1::createControls()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(layout::kImage2);
     connect(Image2, &PictureView::clicked, this, &Form1::Image2_Click);
+
+    announcer = new Announcer(Frame1);
+}
+
+void Form1::createKeys()
+{
+    new KeyboardPlay(this, {.textWaits = [this] { return state.WaitClick == 1; },
+                            .titleShown = [this] { return Frame2->isVisible(); },
+                            .continueText = [this] { Label1_Click(); },
+                            .leaveTitle = [this] { Image2_Click(); },
+                            .currentText = [this] { return Label1->text(); }});
 }
 
 void Form1::createActions()
@@ -163,6 +179,7 @@ void Form1::createActions()
 
 void Form1::createMenus()
 {
+    setMenuBar(new GameMenuBar(this));
     // No caption carries an access key, so no "&" may be read as one.
     idfiles = menuBar()->addMenu(QStringLiteral("ファイル"));
     idfiles->setObjectName(QStringLiteral("idfiles"));
@@ -228,6 +245,10 @@ void Form1::apply(const story::ScreenUpdate &update)
         Timer1->start();
     else if (update.timer == story::TimerChange::Stop)
         Timer1->stop();
+    // A screen reader hears each step once, and the focus stays on the buttons.
+    if (update.text)
+        announcer->announce(Image1->pictureName(), Label1->text());
+    keepFocusIn({Command4, Command3, Command2, Command1});
 }
 
 void Form1::closeEvent(QCloseEvent *event)

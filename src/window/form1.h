@@ -11,6 +11,7 @@
 
 #include <array>
 
+class Announcer;
 class PictureView;
 class QAction;
 class QMenu;
@@ -73,6 +74,7 @@ private:
     void createControls();
     void createActions();
     void createMenus();
+    void createKeys();
     void placeOnScreen();
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
@@ -91,6 +93,7 @@ private:
     // Exit ends the program without the save that closing makes.
     bool exitingWithoutSaving = false;
     BrowserFactory browserFactory;
+    Announcer *announcer = nullptr;
 
     QWidget *Frame1 = nullptr;
     QWidget *Frame2 = nullptr;

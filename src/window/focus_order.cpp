@@ -1,0 +1,23 @@
+#include "window/focus_order.h"
+
+#include <QMenuBar>
+#include <QWidget>
+
+void keepFocusIn(const QList<QWidget *> &tabOrder)
+{
+    if (tabOrder.isEmpty())
+        return;
+    const QWidget *focus = tabOrder.first()->window()->focusWidget();
+    if (qobject_cast<const QMenuBar *>(focus))
+        return;
+    for (QWidget *widget : tabOrder) {
+        if (widget == focus && widget->isEnabled())
+            return;
+    }
+    for (QWidget *widget : tabOrder) {
+        if (widget->isEnabled() && widget->isVisibleTo(widget->window())) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
