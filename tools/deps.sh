@@ -8,9 +8,11 @@ set -euo pipefail
 # Building and playing.
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
   libpng-dev fonts-ipafont-gothic)
-# Only the tests: the validators of the installed menu entry and metadata, and
-# an X display for a real start of the game.
-test_packages=(desktop-file-utils appstream xvfb)
+# Only the tests: the validators of the installed menu entry and metadata, an
+# X display for a real start of the game, accessibility switched on headless,
+# and a real screen reader with a window manager and silent speech.
+test_packages=(desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
+  orca speech-dispatcher espeak-ng)
 
 packages=("${game_packages[@]}")
 [ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")

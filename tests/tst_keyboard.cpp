@@ -1,0 +1,362 @@
+#include "golden_texts.h"
+#include "story/pictures.h"
+#include "window/game_menu_bar.h"
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// What the screen reader was told: the name of every notification shown.
+QStringList notices;
+
+void recordNotice(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    if (QAccessibleInterface *shown = event->accessibleInterface(); shown && shown->role() == QAccessible::Notification)
+        notices << shown->text(QAccessible::Name);
+}
+
+// A key as the platform delivers it: to the open menu, else to the focused
+// widget of the active window.
+void press(Form1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = form.focusWidget() ? form.focusWidget() : &form;
+    QTest::keyClick(target, key, modifiers);
+}
+
+QString text(const Form1 &form) { return screenOf(form).text; }
+QString picture(const Form1 &form) { return screenOf(form).picture; }
+QPushButton *verbButton(const Form1 &form, int number) { return verbButton(form, story::Button(number - 1)); }
+GameMenuBar *menuBar(Form1 &form) { return qobject_cast<GameMenuBar *>(form.menuBar()); }
+
+// The four buttons in their Tab order.
+QList<QPushButton *> tabOrder(const Form1 &form)
+{
+    return {verbButton(form, 4), verbButton(form, 3), verbButton(form, 2), verbButton(form, 1)};
+}
+
+bool anyButtonEnabled(const Form1 &form)
+{
+    const QList<QPushButton *> buttons = tabOrder(form);
+    return std::any_of(buttons.begin(), buttons.end(), [](QPushButton *button) { return button->isEnabled(); });
+}
+
+// Moves the focus to a verb button with Tab or Shift+Tab, whichever way is shorter.
+bool focusButton(Form1 &form, int number)
+{
+    const QList<QPushButton *> order = tabOrder(form);
+    QPushButton *wanted = verbButton(form, number);
+    for (int presses = 0; presses < 4 && form.focusWidget() != wanted; ++presses) {
+        const bool forward = order.indexOf(wanted) > order.indexOf(qobject_cast<QPushButton *>(form.focusWidget()));
+        press(form, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    return form.focusWidget() == wanted;
+}
+
+// Chooses a menu item from the keyboard: F10, the arrows to it, Return.
+void chooseFromMenu(Form1 &form, int menu, int item)
+{
+    press(form, Qt::Key_F10);
+    for (int step = 0; step < menu; ++step)
+        press(form, Qt::Key_Right);
+    press(form, Qt::Key_Down);
+    for (int step = 0; step < item; ++step)
+        press(form, Qt::Key_Down);
+    press(form, Qt::Key_Return);
+}
+
+void startOver(Form1 &form) { chooseFromMenu(form, 0, 2); }
+void load(Form1 &form) { chooseFromMenu(form, 0, 1); }
+
+// A window in a fresh program folder, shown and active, whose notifications
+// are recorded.
+struct Game {
+    ProgramFolder folder;
+    Form1 form{folder.path()};
+
+    Game()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("window not active");
+        notices.clear();
+    }
+};
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wholeStoryByKeys();
+    void gameOverAndLoadByKeys();
+    void continueKeys_data();
+    void continueKeys();
+    void menuBarByKeys();
+    void focusComesBack();
+    void copiesTheText();
+};
+
+void KeyboardTest::initTestCase()
+{
+    // As when a screen reader runs: the window then reports its changes.
+    QAccessible::installUpdateHandler(recordNotice);
+    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+}
+
+void KeyboardTest::wholeStoryByKeys()
+{
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    QCOMPARE(form.gameState().Scene, quint8(0));
+    QCOMPARE(notices.size(), 1);
+
+    // The shortest road: the continue keys in turn for the text, Tab or
+    // Shift+Tab and Space for a verb button.
+    const Qt::Key continueKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    int continued = 0;
+    QString shownPicture = picture(form);
+    int step = 0;
+    for (const RoadStep &road : shortestRoad()) {
+        const QByteArray where = QByteArray::number(++step);
+        const bool buttonsWereOff = !anyButtonEnabled(form);
+        const QString textBefore = text(form);
+        notices.clear();
+        if (const std::optional<story::Button> button = buttonOf(road.action)) {
+            QVERIFY2(focusButton(form, int(story::indexOf(*button)) + 1), where);
+            press(form, Qt::Key_Space);
+        } else {
+            QVERIFY2(form.gameState().WaitClick == 1, where);
+            const Qt::Key key = continueKeys[continued++ % std::size(continueKeys)];
+            press(form, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QCOMPARE(text(form), road.text);
+        // Exactly one notification for a new text, carrying it, led by the
+        // description only when the picture changed; the last step puts
+        // nothing new up, the credits start later.
+        if (road.text == textBefore) {
+            QVERIFY2(notices.isEmpty(), where);
+            continue;
+        }
+        QVERIFY2(notices.size() == 1, where + " notices " + QByteArray::number(notices.size()));
+        QString spoken = road.text;
+        spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        QVERIFY2(notices.first().endsWith(spoken), qPrintable(notices.first()));
+        const QString description = story::pictureDescription(road.picture);
+        QCOMPARE(notices.first().startsWith(description), road.picture != shownPicture);
+        shownPicture = road.picture;
+        // Buttons that come back after a waiting text take the focus, Command4 first.
+        if (buttonsWereOff && anyButtonEnabled(form))
+            QCOMPARE(form.focusWidget(), verbButton(form, 4));
+    }
+    QCOMPARE(form.gameState().Scene, quint8(47));
+    QVERIFY(creditsTimer(form)->isActive());
+
+    for (int tick = 0; tick < 10; ++tick) {
+        notices.clear();
+        form.Timer1_Timer();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices.first().endsWith(text(form).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+    }
+    QCOMPARE(text(form), golden::kHappyEnd);
+    QVERIFY(!creditsTimer(form)->isActive());
+}
+
+void KeyboardTest::gameOverAndLoadByKeys()
+{
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    press(form, Qt::Key_Space);
+    press(form, Qt::Key_Space);
+    // To Kanbar without the sword, saved there, then asked: game over.
+    QVERIFY(focusButton(form, 4));
+    press(form, Qt::Key_Space);
+    QVERIFY(focusButton(form, 3));
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(20));
+    press(form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(focusButton(form, 2));
+    press(form, Qt::Key_Space);
+    notices.clear();
+    press(form, Qt::Key_Return);
+    QCOMPARE(form.gameState().Scene, quint8(21));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().endsWith(text(form)));
+    QVERIFY(!anyButtonEnabled(form));
+
+    // Nothing waits, so the continue keys do nothing; Load leads on.
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(21));
+    notices.clear();
+    load(form);
+    QCOMPARE(form.gameState().Scene, quint8(20));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(form.focusWidget(), verbButton(form, 4));
+}
+
+void KeyboardTest::continueKeys_data()
+{
+    QTest::addColumn<bool>("onTitle");
+    QTest::addColumn<int>("focused"); // the verb button with the focus, 0 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint8>("sceneAfter");
+
+    // At the house (scene 2) nothing waits; Command4 goes to the map (9).
+    QTest::newRow("space-on-title-loads") << true << 0 << int(Qt::Key_Space) << quint8(0);
+    QTest::newRow("return-on-title-loads") << true << 0 << int(Qt::Key_Return) << quint8(0);
+    QTest::newRow("space-presses-the-focused-button") << false << 4 << int(Qt::Key_Space) << quint8(9);
+    QTest::newRow("return-with-nothing-waiting-does-nothing") << false << 0 << int(Qt::Key_Return) << quint8(2);
+}
+
+void KeyboardTest::continueKeys()
+{
+    QFETCH(bool, onTitle);
+    QFETCH(int, focused);
+    QFETCH(int, key);
+    QFETCH(quint8, sceneAfter);
+
+    Game game;
+    Form1 &form = game.form;
+    if (!onTitle) {
+        startOver(form);
+        press(form, Qt::Key_Space);
+        press(form, Qt::Key_Space);
+        QCOMPARE(form.gameState().Scene, quint8(2));
+        if (focused)
+            QVERIFY(focusButton(form, focused));
+        else
+            form.focusWidget()->clearFocus();
+    } else {
+        // The title leads to the saved game, here a fresh one.
+        game.folder.writeSaveFile(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    }
+    press(form, Qt::Key(key));
+    QVERIFY(form.findChild<QWidget *>(QStringLiteral("Frame1"))->isVisible());
+    QCOMPARE(form.gameState().Scene, sceneAfter);
+}
+
+void KeyboardTest::menuBarByKeys()
+{
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    press(form, Qt::Key_Space);
+    press(form, Qt::Key_Space);
+    QVERIFY(focusButton(form, 1));
+    GameMenuBar *bar = menuBar(form);
+    const QList<QAction *> titles = bar->actions();
+
+    press(form, Qt::Key_F10);
+    QCOMPARE(bar->selectedMenu(), titles.at(0));
+    QVERIFY(bar->hasFocus());
+    // The continue keys do not act on the bar, and Left and Right go round.
+    press(form, Qt::Key_Right);
+    QCOMPARE(bar->selectedMenu(), titles.at(1));
+    press(form, Qt::Key_Right);
+    QCOMPARE(bar->selectedMenu(), titles.at(0));
+    press(form, Qt::Key_Left);
+    QCOMPARE(bar->selectedMenu(), titles.at(1));
+    // Escape leaves the bar and gives the focus back.
+    press(form, Qt::Key_Escape);
+    QCOMPARE(bar->selectedMenu(), nullptr);
+    QCOMPARE(form.focusWidget(), verbButton(form, 1));
+    press(form, Qt::Key_F10);
+    press(form, Qt::Key_F10);
+    QCOMPARE(bar->selectedMenu(), nullptr);
+    QCOMPARE(form.focusWidget(), verbButton(form, 1));
+
+    // Return opens the selected menu on its first item; Escape closes it.
+    press(form, Qt::Key_F10);
+    press(form, Qt::Key_Return);
+    auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(file);
+    QCOMPARE(file->objectName(), QStringLiteral("idfiles"));
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("idsave"));
+    press(form, Qt::Key_Up);
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("idend"));
+    press(form, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    press(form, Qt::Key_Escape);
+    QCOMPARE(form.focusWidget(), verbButton(form, 1));
+    QCOMPARE(form.gameState().Scene, quint8(2));
+}
+
+void KeyboardTest::focusComesBack()
+{
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    press(form, Qt::Key_Space);
+    press(form, Qt::Key_Space);
+    QVERIFY(focusButton(form, 1));
+
+    // The version box, opened and closed from the keyboard.
+    bool boxSeen = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&boxSeen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxSeen = true;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+    chooseFromMenu(form, 1, 1);
+    answer.stop();
+    QVERIFY(boxSeen);
+    QCOMPARE(form.focusWidget(), verbButton(form, 1));
+    // The headless platform does not hand the activation back by itself.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // A waiting text takes the buttons away; the next scene gives Command4 the focus.
+    QVERIFY(focusButton(form, 4));
+    press(form, Qt::Key_Space);
+    QVERIFY(focusButton(form, 2));
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(10));
+    QVERIFY(focusButton(form, 2));
+    press(form, Qt::Key_Space);
+    QVERIFY(!anyButtonEnabled(form));
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(11));
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(10));
+    QCOMPARE(form.focusWidget(), verbButton(form, 4));
+}
+
+void KeyboardTest::copiesTheText()
+{
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    QApplication::clipboard()->clear();
+    press(form, Qt::Key_C, Qt::ControlModifier);
+    QString expected = text(form);
+    QVERIFY(expected.contains(QLatin1Char('\r')));
+    expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
