@@ -336,8 +336,14 @@ void KeyboardTest::focusComesBack()
     press(form, Qt::Key_Space);
     QCOMPARE(form.gameState().Scene, quint8(10));
     QVERIFY(focusButton(form, 2));
+    // The focus leaves at once, without passing over the other buttons.
+    QList<QWidget *> focusedOnTheWay;
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged,
+                                                  [&](QWidget *, QWidget *now) { focusedOnTheWay << now; });
     press(form, Qt::Key_Space);
+    disconnect(watch);
     QVERIFY(!anyButtonEnabled(form));
+    QCOMPARE(focusedOnTheWay, QList<QWidget *>{nullptr});
     press(form, Qt::Key_Space);
     QCOMPARE(form.gameState().Scene, quint8(11));
     press(form, Qt::Key_Space);

@@ -21,3 +21,11 @@ void keepFocusIn(const QList<QWidget *> &tabOrder)
         }
     }
 }
+
+void releaseFocusFrom(const QList<QWidget *> &tabOrder)
+{
+    for (QWidget *widget : tabOrder) {
+        if (widget->hasFocus())
+            widget->clearFocus();
+    }
+}

@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 void paintBackground(QWidget *widget, const QColor &colour)
@@ -229,6 +231,9 @@ void Form1::SetPicture(const QString &name, PictureView *view)
 void Form1::apply(const story::ScreenUpdate &update)
 {
     const auto buttons = verbButtons();
+    const QList<QWidget *> tabOrder{Command4, Command3, Command2, Command1};
+    if (std::ranges::all_of(update.buttons, [](const story::ButtonUpdate &cell) { return cell.enabled == false; }))
+        releaseFocusFrom(tabOrder);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (update.buttons[i].caption)
             buttons[i]->setText(*update.buttons[i].caption);
@@ -248,7 +253,7 @@ void Form1::apply(const story::ScreenUpdate &update)
     // A screen reader hears each step once, and the focus stays on the buttons.
     if (update.text)
         announcer->announce(Image1->pictureName(), Label1->text());
-    keepFocusIn({Command4, Command3, Command2, Command1});
+    keepFocusIn(tabOrder);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -120,6 +120,7 @@ void GameMenuBar::focusOutEvent(QFocusEvent *event)
 void GameMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
 {
     QMenuBar::initStyleOption(option, action);
+    // Styles draw a title highlighted only when it is also pressed in.
     if (action == selected)
-        option->state |= QStyle::State_Selected;
+        option->state |= QStyle::State_Selected | QStyle::State_Sunken;
 }
