@@ -110,6 +110,8 @@ private slots:
     void continueKeys_data();
     void continueKeys();
     void menuBarByKeys();
+    void menuKeysWhileATextWaits_data();
+    void menuKeysWhileATextWaits();
     void focusComesBack();
     void copiesTheText();
 };
@@ -300,6 +302,38 @@ void KeyboardTest::menuBarByKeys()
     press(form, Qt::Key_Escape);
     QCOMPARE(form.focusWidget(), verbButton(form, 1));
     QCOMPARE(form.gameState().Scene, quint8(2));
+}
+
+void KeyboardTest::menuKeysWhileATextWaits_data()
+{
+    QTest::addColumn<int>("selectKey");
+    QTest::newRow("f10") << int(Qt::Key_F10);
+    // The toolkit's own way, where no screen reader is in between.
+    QTest::newRow("alt") << int(Qt::Key_Alt);
+}
+
+void KeyboardTest::menuKeysWhileATextWaits()
+{
+    QFETCH(int, selectKey);
+    Game game;
+    Form1 &form = game.form;
+    startOver(form);
+    QCOMPARE(form.gameState().WaitClick, quint8(1));
+
+    // Return on the bar opens the menu; it does not continue the text.
+    press(form, Qt::Key(selectKey));
+    QVERIFY(form.menuBar()->hasFocus());
+    press(form, Qt::Key_Return);
+    QCOMPARE(form.gameState().Scene, quint8(0));
+    auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(file);
+    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("idsave"));
+    press(form, Qt::Key_Escape);
+    press(form, Qt::Key_Escape);
+    QVERIFY(!form.menuBar()->hasFocus());
+
+    press(form, Qt::Key_Space);
+    QCOMPARE(form.gameState().Scene, quint8(1));
 }
 
 void KeyboardTest::focusComesBack()

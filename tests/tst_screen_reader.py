@@ -25,14 +25,15 @@ STEP_TIMEOUT = 20.0
 
 # X keysyms of the keys the road uses.
 KEYSYMS = {"F10": 0xFFC7, "Down": 0xFF54, "Return": 0xFF0D, "KP_Enter": 0xFF8D,
-           "space": 0x20, "Tab": 0xFF09}
+           "space": 0x20, "Tab": 0xFF09, "Escape": 0xFF1B}
 
 # The road: the keys of one step, then what Orca must say for it, the
 # picture's description first where the picture changes.
 ROAD = [
     (["F10", "Down", "Down", "Down", "Return"],
      "なにもない暗やみ。　人は何故生きているのだろう。 　生きる意味とは何だろう。 ▼"),
-    (["space"], "夜明けの道を旅立つviza。　生きる意味を探しに行こう。 　vizaは人に聞くために出かけました。 ▼"),
+    # A menu opened and closed again while the text waits.
+    (["F10", "Return", "Escape", "Escape", "space"], "夜明けの道を旅立つviza。　生きる意味を探しに行こう。 　vizaは人に聞くために出かけました。 ▼"),
     (["Return"], "バボン谷のvizaの家。　vizaの家の前だ。"),
     (["space"], "地図：バボン谷・ケイス港・チヨ山・パケ草原。　どこに行きますか？"),
     (["Tab", "Tab", "space"], "ケイス港の詩人カＱ。　カＱがいる。"),

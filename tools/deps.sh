@@ -12,7 +12,7 @@ game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins li
 # X display for a real start of the game, accessibility switched on headless,
 # and a real screen reader with a window manager and silent speech.
 test_packages=(desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
-  orca speech-dispatcher espeak-ng)
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 packages=("${game_packages[@]}")
 [ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")

@@ -1,6 +1,7 @@
 #include "window/focus_order.h"
 
-#include <QMenuBar>
+#include "window/game_menu_bar.h"
+
 #include <QWidget>
 
 void keepFocusIn(const QList<QWidget *> &tabOrder)
@@ -8,7 +9,7 @@ void keepFocusIn(const QList<QWidget *> &tabOrder)
     if (tabOrder.isEmpty())
         return;
     const QWidget *focus = tabOrder.first()->window()->focusWidget();
-    if (qobject_cast<const QMenuBar *>(focus))
+    if (menuBarInUse(focus))
         return;
     for (QWidget *widget : tabOrder) {
         if (widget == focus && widget->isEnabled())

@@ -82,6 +82,7 @@ void GameMenuBar::keyPressEvent(QKeyEvent *event)
 {
     if (!selected) {
         QMenuBar::keyPressEvent(event);
+        leaveIfIdle();
         return;
     }
     const QList<QAction *> menus = titles();
@@ -110,6 +111,14 @@ void GameMenuBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void GameMenuBar::leaveIfIdle()
+{
+    // The toolkit's Escape leaves the bar with the focus when nothing had it
+    // before; the keys that continue a text would then be lost on the bar.
+    if (hasFocus() && !inUse())
+        clearFocus();
+}
+
 void GameMenuBar::focusOutEvent(QFocusEvent *event)
 {
     if (selected)
@@ -123,4 +132,10 @@ void GameMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAction *a
     // Styles draw a title highlighted only when it is also pressed in.
     if (action == selected)
         option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+}
+
+bool menuBarInUse(const QWidget *focus)
+{
+    const auto *bar = qobject_cast<const GameMenuBar *>(focus);
+    return bar && bar->inUse();
 }

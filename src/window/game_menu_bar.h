@@ -19,6 +19,10 @@ public:
 
     void selectFirstMenu();
 
+    // Whether the bar takes the keys now: a title highlighted from the
+    // keyboard, by this bar or by the toolkit's Alt handling, or a menu open.
+    bool inUse() const { return selected || activeAction(); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -26,6 +30,7 @@ protected:
 
 private:
     void select(QAction *title);
+    void leaveIfIdle();
     void leave();
     void openSelected();
     QList<QAction *> titles() const;
@@ -33,3 +38,6 @@ private:
     QAction *selected = nullptr;
     QPointer<QWidget> focusBefore;
 };
+
+// Whether focus is a menu bar in use, which keeps the keys and the focus.
+bool menuBarInUse(const QWidget *focus);

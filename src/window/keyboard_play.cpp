@@ -1,10 +1,11 @@
 #include "window/keyboard_play.h"
 
+#include "window/game_menu_bar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QMenuBar>
 #include <QWidget>
 
 KeyboardPlay::KeyboardPlay(QWidget *window, Hooks hooks) : QObject(window), window(window), hooks(std::move(hooks))
@@ -35,10 +36,13 @@ KeyboardPlay::KeyboardPlay(QWidget *window, Hooks hooks) : QObject(window), wind
 bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        // On the menu bar the same keys open a menu.
+        // The override goes up from the focused widget to the window. On the
+        // menu bar the same keys open a menu.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == window)
-            proceedAction->setEnabled(!qobject_cast<QMenuBar *>(widget) && (hooks.textWaits() || hooks.titleShown()));
+        if (widget && widget->window() == window) {
+            proceedAction->setEnabled(!menuBarInUse(window->focusWidget())
+                                      && (hooks.textWaits() || hooks.titleShown()));
+        }
     }
     return false;
 }
