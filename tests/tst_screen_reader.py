@@ -8,6 +8,9 @@ and the accessibility bus it starts, speech-dispatcher with a silent sound
 device, Orca, and the game in a copy of its folder.
 
 Usage: tst_screen_reader.py GAME_FOLDER
+
+Orca runs once for each user, so the test is skipped (exit code 77) while the
+user's own Orca runs: starting another would replace it.
 """
 
 import os
@@ -22,6 +25,7 @@ import time
 import tty
 
 STEP_TIMEOUT = 20.0
+SKIPPED = 77
 
 # X keysyms of the keys the road uses.
 KEYSYMS = {"F10": 0xFFC7, "Down": 0xFF54, "Return": 0xFF0D, "KP_Enter": 0xFF8D,
@@ -162,8 +166,16 @@ def press(Atspi, key):
     Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
 
 
+def orca_running():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL)
+    return found.returncode == 0
+
+
 def main():
     game_folder = sys.argv[1]
+    if orca_running():
+        print("SKIP: Orca already runs for this user, and only one may")
+        return SKIPPED
     session = Session()
     try:
         display = session.start_reporting(
