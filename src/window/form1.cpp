@@ -10,6 +10,7 @@
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
+#include "window/verb_button.h"
 #include "window/window_texts.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ QWidget *createFrame(QWidget *parent, const char *name, const QColor &colour)
 
 QPushButton *createButton(QWidget *frame, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, frame);
+    auto *button = new VerbButton(caption, frame);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(gameFont());
@@ -101,26 +102,24 @@ void Form1::createControls()
     Label1->setAutoFillBackground(true);
     connect(Label1, &TextLabel::clicked, this, &Form1::Label1_Click);
 
-    // Created after the label, so that the buttons lie above it where they overlap.
-    Command1 = createButton(Frame1, "Command1", QStringLiteral("話す"), layout::kCommand1);
-    Command2 = createButton(Frame1, "Command2", QStringLiteral("逃げる"), layout::kCommand2);
-    Command3 = createButton(Frame1, "Command3", QStringLiteral("戦う"), layout::kCommand3);
+    // Created after the label, so that the buttons lie above it where they overlap,
+    // and from the bottom up: each covers the top pixel of the one below it, and
+    // Tab starts at the bottom button (Qt's setTabOrder cannot move Command1 to
+    // the end of the chain).
     Command4 = createButton(Frame1, "Command4", QStringLiteral("移動"), layout::kCommand4);
-    // Each button covers the top pixel of the one below it, as designed.
-    Command3->raise();
-    Command2->raise();
-    Command1->raise();
+    Command3 = createButton(Frame1, "Command3", QStringLiteral("戦う"), layout::kCommand3);
+    Command2 = createButton(Frame1, "Command2", QStringLiteral("逃げる"), layout::kCommand2);
+    Command1 = createButton(Frame1, "Command1", QStringLiteral("話す"), layout::kCommand1);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    setTabOrder(Command4, Command3);
-    setTabOrder(Command3, Command2);
-    setTabOrder(Command2, Command1);
 
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(layout::kCreditsIntervalMs);
+    // A coarse timer may drift by 5 %; the slides keep their five seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     // Both frames fill the client area; only one is visible at a time.

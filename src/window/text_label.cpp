@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <utility>
+
 TextLabel::TextLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -23,8 +25,20 @@ void TextLabel::paintEvent(QPaintEvent *)
                           isEnabled(), shown, foregroundRole());
 }
 
+void TextLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        releaseEndsDoubleClick = true;
+}
+
 void TextLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Otherwise the second release would step the story again and could skip
+    // a whole waiting text.
+    if (std::exchange(releaseEndsDoubleClick, false))
+        return;
+    if (rect().contains(event->position().toPoint()))
         emit clicked();
 }

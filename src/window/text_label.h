@@ -4,7 +4,7 @@
 
 // The text area: holds its text exactly, starts a new line at each carriage
 // return, wraps within its width, cuts off what does not fit, and reports a
-// click anywhere on it.
+// click anywhere on it. A double-click is one click.
 class TextLabel : public QLabel {
     Q_OBJECT
 
@@ -16,5 +16,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // The release that ends a double-click: its first click has been reported.
+    bool releaseEndsDoubleClick = false;
 };
