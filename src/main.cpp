@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "window/form1.h"
+#include "window/session_end.h"
 #include "window/window_texts.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(QCoreApplication::applicationDirPath());
+    quitOnSessionEnd(app);
     window.show();
     return app.exec();
 }
