@@ -7,6 +7,7 @@
 #include "window/game_font.h"
 #include "window/game_menu_bar.h"
 #include "window/keyboard_play.h"
+#include "window/menus_and_boxes.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -69,6 +70,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::kGameTitle.toString());
     setWindowIcon(QIcon(QStringLiteral(":/icon/viza.xpm")));
+    useGameLookForMenusAndBoxes();
     createControls();
     createActions();
     createMenus();

@@ -16,7 +16,7 @@ void MessageBoxAnswerer::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->iconPixmap(), box->font()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

@@ -15,6 +15,8 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QPixmap iconPixmap;
+        QFont font;
     };
 
     MessageBoxAnswerer();
