@@ -18,6 +18,7 @@ class BoxesTest : public QObject {
 private slots:
     void menusUseGameFont();
     void boxesUseGameFontAndSharpIcon();
+    void windowAnswersAfterTwoBoxes();
 };
 
 void BoxesTest::menusUseGameFont()
@@ -59,6 +60,30 @@ void BoxesTest::boxesUseGameFontAndSharpIcon()
     const QImage image = warning.iconPixmap.toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) == 255);
+}
+
+void BoxesTest::windowAnswersAfterTwoBoxes()
+{
+    ProgramFolder folder;
+    Form1 form(folder.path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    trigger(form, "idstr");
+    folder.removeAssetFolder();
+    MessageBoxAnswerer answerer;
+    // Two boxes in a row, each opened by a shortcut and answered; then the
+    // window is no longer blocked and its shortcut still works. Headless, no
+    // window manager gives the window back its activation after a box.
+    for (int boxes = 1; boxes <= 3; ++boxes) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answerer.seen().size(), boxes);
+        QVERIFY(!QGuiApplication::modalWindow());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    // And a close request from the window manager closes it.
+    QVERIFY(form.windowHandle()->close());
+    QVERIFY(!form.isVisible());
 }
 
 int main(int argc, char *argv[])
