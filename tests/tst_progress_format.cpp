@@ -92,6 +92,15 @@ void ProgressFormatTest::wholeFiles_data()
     QTest::newRow("out-of-range-flag") << QByteArray("20\n1\n256\n0\n0\n") << rejected;
     QTest::newRow("cr-only-ends") << QByteArray("20\r1\r1\r0\r0\r") << rejected;
     QTest::newRow("nul-byte") << QByteArray("20\n1\0\n1\n0\n0\n", 12) << rejected;
+
+    // A file beyond the limit is refused whole, however its lines read.
+    const QByteArray valid(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n");
+    const auto paddedTo = [&](qsizetype size) { return valid + QByteArray(size - valid.size(), '\n'); };
+    QTest::newRow("extra-lines-at-limit") << paddedTo(4096) << std::optional(Progress{20, 1, 1, 0, 1});
+    QTest::newRow("extra-lines-past-limit") << paddedTo(4097) << rejected;
+    const QByteArray fourLines(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n");
+    QTest::newRow("long-fifth-line") << fourLines + QByteArray(4093 - fourLines.size(), ' ') + "123 \r\n"
+                                     << rejected;
 }
 
 void ProgressFormatTest::wholeFiles()

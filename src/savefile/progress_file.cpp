@@ -1,17 +1,13 @@
 #include "savefile/progress_file.h"
 
+#include "savefile/leftover_temporaries.h"
+#include "savefile/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace savefile {
-namespace {
-
-// A valid file is at most a few dozen bytes; reading more than this cannot help
-// and a huge file must not stall the game.
-constexpr qint64 kMostBytesRead = 4096;
-
-} // namespace
 
 QString progressFilePath(const QString &assetFolder)
 {
@@ -20,6 +16,8 @@ QString progressFilePath(const QString &assetFolder)
 
 bool writeProgressFile(const QString &path, const Progress &progress)
 {
+    // Each save bounds what interrupted ones may have left to one file at most.
+    removeLeftoverTemporaries(path);
     const std::string bytes = encodeProgress(progress);
     QSaveFile file(path);
     // Unbuffered, so that a failing write shows in write() itself and cannot
@@ -36,12 +34,18 @@ bool writeProgressFile(const QString &path, const Progress &progress)
 
 ReadResult readProgressFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    switch (openRegularFile(file, path)) {
+    case OpenOutcome::Missing:
         return {std::nullopt, ReadFailure::Missing};
-    if (!file.open(QIODevice::ReadOnly))
+    case OpenOutcome::NotReadable:
         return {std::nullopt, ReadFailure::Unreadable};
-    const QByteArray bytes = file.read(kMostBytesRead);
+    case OpenOutcome::Opened:
+        break;
+    }
+    // One byte past the limit is enough for the reader to refuse a long file,
+    // and no more of a huge one is ever read.
+    const QByteArray bytes = file.read(qint64(kMostProgressBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, ReadFailure::Unreadable};
     std::optional<Progress> progress = decodeProgress(std::string_view(bytes.constData(), bytes.size()));

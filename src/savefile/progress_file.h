@@ -12,6 +12,7 @@ namespace savefile {
 QString progressFilePath(const QString &assetFolder);
 
 // Replaces the file atomically; on any failure the old file stays as it was.
+// Temporary files that interrupted saves left beside it are removed first.
 bool writeProgressFile(const QString &path, const Progress &progress);
 
 enum class ReadFailure { Missing, Unreadable };
@@ -21,6 +22,8 @@ struct ReadResult {
     ReadFailure failure = ReadFailure::Missing; // meaningful only without progress
 };
 
+// Only a regular file is read; a FIFO, a device or a folder in its place is
+// Unreadable, as is a file that the format refuses, a long one included.
 ReadResult readProgressFile(const QString &path);
 
 } // namespace savefile

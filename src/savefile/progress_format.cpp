@@ -81,6 +81,8 @@ std::optional<std::uint8_t> decodeLine(std::string_view line)
 
 std::optional<Progress> decodeProgress(std::string_view bytes)
 {
+    if (bytes.size() > kMostProgressBytes)
+        return std::nullopt;
     Progress progress;
     for (std::size_t index = 0; index < kProgressFields.size(); ++index) {
         const std::size_t lineFeed = bytes.find('\n');

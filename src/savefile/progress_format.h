@@ -2,6 +2,7 @@
 
 #include "story/progress.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,9 +15,14 @@ namespace savefile {
 // Five lines of " <value> \r\n".
 std::string encodeProgress(const Progress &progress);
 
-// All five lines must be valid, or nothing is returned. A line is blanks, one
-// decimal number, blanks; its floor must lie in 0..255. Lines end in CR LF or
-// LF; the fifth may lack its end, and whatever follows it is never looked at.
+// The most bytes a save file may hold. A valid one holds at most 35; a longer
+// file is refused whole, since a part of it could hold a part of a line.
+constexpr std::size_t kMostProgressBytes = 4096;
+
+// All five lines must be valid and the bytes no more than kMostProgressBytes,
+// or nothing is returned. A line is blanks, one decimal number, blanks; its
+// floor must lie in 0..255. Lines end in CR LF or LF; the fifth may lack its
+// end where the bytes end, and whatever follows it is never looked at.
 std::optional<Progress> decodeProgress(std::string_view bytes);
 
 // One line's value, by the same rule; exposed for the reader's tests.

@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "savefile/leftover_temporaries.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
 #include "window/focus_order.h"
@@ -8,6 +9,7 @@
 #include "window/game_menu_bar.h"
 #include "window/keyboard_play.h"
 #include "window/menus_and_boxes.h"
+#include "window/picture_file.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -17,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QImageReader>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     createMenus();
     createKeys();
     Form_Load();
+    savefile::removeLeftoverTemporaries(savePlace.writePath());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeOnScreen();
 }
@@ -220,12 +222,10 @@ void Form1::SetPicture(const QString &name, PictureView *view)
         view = Image1;
     const QString path = QDir(assetFolder()).filePath(name + state.PicExt);
     view->releasePicture();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QString whyNot;
+    const QImage image = readPicture(path, &whyNot);
     if (image.isNull())
-        qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)),
-                 qPrintable(reader.errorString()));
+        qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
     view->setPicture(image, name);
 }
 

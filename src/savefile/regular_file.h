@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Opens a file for reading only when it is a regular file. A FIFO, a device or
+// a folder in its place is refused without waiting: opening a FIFO for
+// reading would otherwise block until some writer appears.
+namespace savefile {
+
+enum class OpenOutcome { Opened, Missing, NotReadable };
+
+OpenOutcome openRegularFile(QFile &file, const QString &path);
+
+} // namespace savefile

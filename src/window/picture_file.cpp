@@ -1,0 +1,29 @@
+#include "window/picture_file.h"
+
+#include "savefile/regular_file.h"
+
+#include <QImageReader>
+
+QImage readPicture(const QString &path, QString *whyNot)
+{
+    QFile file;
+    switch (savefile::openRegularFile(file, path)) {
+    case savefile::OpenOutcome::Missing:
+        *whyNot = QStringLiteral("no such file");
+        return {};
+    case savefile::OpenOutcome::NotReadable:
+        *whyNot = QStringLiteral("not a readable regular file");
+        return {};
+    case savefile::OpenOutcome::Opened:
+        break;
+    }
+    // The limit is the reader's, for every reader in the program; setting it
+    // here keeps it beside the only place that decodes pictures.
+    QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        *whyNot = reader.errorString();
+    return image;
+}
