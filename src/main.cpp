@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "savefile/file_size_signal.h"
 #include "window/form1.h"
 #include "window/session_end.h"
 #include "window/window_texts.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
 
     QApplication app(argc, argv);
+    savefile::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("morketta"));
     QApplication::setApplicationDisplayName(texts::kGameTitle.toString());
     QApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));

@@ -1,0 +1,143 @@
+#include "golden_texts.h"
+#include "savefile/progress_format.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// The files beside the save file that a save may have left: its name, a dot
+// and six more characters.
+QStringList temporariesBeside(const ProgramFolder &folder)
+{
+    return QDir(folder.assetFolder()).entryList({QStringLiteral("sp.quenz.??????")}, QDir::Files | QDir::Hidden);
+}
+
+// A child starts with the signal's default action, so that only what the
+// program itself does at start-up can keep it alive.
+void restoreFileSizeSignal(QProcess &process)
+{
+    process.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+}
+
+// The signals a process ignores, from the kernel's report of it.
+std::optional<quint64> ignoredSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class CrashSafetyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWhileSaving();
+    void saveBeyondFileSizeLimit();
+    void programIgnoresFileSizeSignal();
+};
+
+void CrashSafetyTest::killedWhileSaving()
+{
+    ProgramFolder folder;
+    folder.writeSaveFile(" 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+    // Exactly what the writer makes of a progress with all flags set, as
+    // every file of the child is: an old or a new save, never a torn one.
+    const auto complete = [](const QByteArray &bytes) {
+        const std::optional<Progress> read = savefile::decodeProgress(std::string_view(bytes.constData(), bytes.size()));
+        return read && read->KaqMoved == 1 && read->GotSword == 1 && read->GotFlute == 1 && read->FluteBlown == 1
+            && savefile::encodeProgress(*read) == bytes.toStdString();
+    };
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    constexpr int kKills = 200;
+    int leftBehind = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        QProcess child;
+        child.start(QStringLiteral(SAVE_LOOP), {folder.saveFilePath()});
+        QVERIFY(child.waitForReadyRead(5000));
+        QThread::usleep(random.bounded(3000u));
+        child.kill();
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray bytes = folder.saveFileBytes();
+        QVERIFY2(complete(bytes), qPrintable(QStringLiteral("seed %1, kill %2: torn file \"%3\"")
+                                                          .arg(seed)
+                                                          .arg(kill)
+                                                          .arg(QString::fromLatin1(bytes.toPercentEncoding()))));
+        // Each save clears what the one before it left, so at most one lies there.
+        const QStringList temporaries = temporariesBeside(folder);
+        QVERIFY2(temporaries.size() <= 1, qPrintable(temporaries.join(u' ')));
+        leftBehind += int(temporaries.size());
+    }
+    qInfo("%d kills (seed %u); %d left a temporary file behind", kKills, seed, leftBehind);
+
+    // A new start of the game clears them, and Load resumes from the file.
+    Form1 restarted(folder.path());
+    QCOMPARE(temporariesBeside(folder), QStringList());
+    trigger(restarted, "idload");
+    QCOMPARE(int(restarted.gameState().FluteBlown), 1);
+}
+
+void CrashSafetyTest::saveBeyondFileSizeLimit()
+{
+    ProgramFolder folder;
+    QProcess child;
+    restoreFileSizeSignal(child);
+    child.start(QStringLiteral(SAVE_UNDER_LIMIT), {folder.path()});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // The box told the player, and the file from Start over stays whole.
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+             golden::kSaveFailed + u'\n' + QDir::toNativeSeparators(folder.saveFilePath()));
+    QCOMPARE(folder.saveFileBytes(), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+    QCOMPARE(temporariesBeside(folder), QStringList());
+}
+
+void CrashSafetyTest::programIgnoresFileSizeSignal()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/status")))
+        QSKIP("the kernel does not report signal dispositions here");
+    // The game itself, from its own folder, which its start-up must leave alone.
+    QProcess game;
+    restoreFileSizeSignal(game);
+    game.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }());
+    game.start(QStringLiteral(GAME_DIR "/morketta"), {});
+    QVERIFY(game.waitForStarted(5000));
+    const quint64 fileSizeBit = quint64(1) << (SIGXFSZ - 1);
+    bool ignored = false;
+    for (int wait = 0; wait < 200 && !ignored; ++wait) {
+        const std::optional<quint64> mask = ignoredSignals(game.processId());
+        QVERIFY(mask);
+        ignored = (*mask & fileSizeBit) != 0;
+        if (!ignored)
+            QThread::msleep(25);
+    }
+    game.kill();
+    game.waitForFinished(5000);
+    QVERIFY2(ignored, "the program does not ignore the file size signal");
+}
+
+QTEST_MAIN(CrashSafetyTest)
+#include "tst_crash_safety.moc"
