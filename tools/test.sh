@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game and its tests and runs them headless.
+# Builds the game and its tests and runs them headless, then the robustness
+# checks: the suite again under the sanitizers, a short fuzz of the save file's
+# reader and one whole play under valgrind. Longer runs: tools/fuzz.sh and
+# tools/soak.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh --tests
 bash tools/build.sh
 ctest --test-dir build --output-on-failure
+bash tools/sanitize.sh
+bash tools/fuzz.sh 20
+bash tools/memcheck.sh
