@@ -19,17 +19,8 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 QPushButton *button(const Form1 &form, int number) { return verbButton(form, story::Button(number - 1)); }
 
 // A window in a fresh program folder, shown and active, on the game screen.
-struct Game {
-    ProgramFolder folder;
-    Form1 form{folder.path()};
-
-    Game()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("window not active");
-        trigger(form, "idstr");
-    }
+struct Game : StartedGame {
+    Game() : StartedGame(Until::Active) {}
 
     // Through the opening to the house, where Command1 and Command4 are enabled.
     void goHome()

@@ -85,17 +85,8 @@ void load(Form1 &form) { chooseFromMenu(form, 0, 1); }
 
 // A window in a fresh program folder, shown and active, whose notifications
 // are recorded.
-struct Game {
-    ProgramFolder folder;
-    Form1 form{folder.path()};
-
-    Game()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("window not active");
-        notices.clear();
-    }
+struct Game : ShownWindow {
+    Game() : ShownWindow(Until::Active) { notices.clear(); }
 };
 
 } // namespace

@@ -36,19 +36,6 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-// A shown window in a fresh program folder, on the title screen.
-struct ShownWindow {
-    ProgramFolder folder;
-    Form1 form{folder.path()};
-
-    ShownWindow()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("window not exposed");
-    }
-};
-
 } // namespace
 
 class ProgressTest : public QObject {

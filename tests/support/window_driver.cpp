@@ -58,13 +58,15 @@ bool playToTheEnd(Form1 &form)
     return false;
 }
 
-StartedGame::StartedGame()
+ShownWindow::ShownWindow(Until until)
 {
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("window not exposed");
-    trigger(form, "idstr");
+    const bool ready = until == Until::Active ? QTest::qWaitForWindowActive(&form) : QTest::qWaitForWindowExposed(&form);
+    if (!ready)
+        qFatal("the window did not come up");
 }
+
+StartedGame::StartedGame(Until until) : ShownWindow(until) { trigger(form, "idstr"); }
 
 void StartedGame::enter(const GameState &state)
 {

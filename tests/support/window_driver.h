@@ -24,12 +24,20 @@ Screen screenOf(const Form1 &form);
 // have rolled; false when the road is lost.
 bool playToTheEnd(Form1 &form);
 
-// A shown window in a fresh program folder, with a game started over.
-struct StartedGame {
+// A shown window in a fresh program folder, on the title screen. Tests that
+// press keys wait until it is active, as a window manager would make it.
+struct ShownWindow {
+    enum class Until { Exposed, Active };
+
     ProgramFolder folder;
     Form1 form{folder.path()};
 
-    StartedGame();
+    explicit ShownWindow(Until until = Until::Exposed);
+};
+
+// The same, with a game started over.
+struct StartedGame : ShownWindow {
+    explicit StartedGame(Until until = Until::Exposed);
     // Presents a scene as if the story had led there.
     void enter(const GameState &state);
 };
