@@ -169,9 +169,11 @@ void InstallTest::validatorsAccept()
     QFETCH(QString, file);
     const Run validated = run(program, arguments << QDir(prefixDir.path()).filePath(file));
     QVERIFY2(validated.exitCode == 0, validated.output.constData());
-    // Both speak only of what is wrong, and appstreamcli of its verdict.
+    // Both speak only of what is wrong, and appstreamcli of its verdict, whose
+    // mark comes out as "?" where the locale cannot show it.
     const QString said = QString::fromUtf8(validated.output).trimmed();
-    QVERIFY2(said.isEmpty() || said == QStringLiteral("✔ Validation was successful."), qPrintable(said));
+    const bool verdictOnly = !said.contains(QLatin1Char('\n')) && said.endsWith(QLatin1String(" Validation was successful."));
+    QVERIFY2(said.isEmpty() || verdictOnly, qPrintable(said));
 }
 
 void InstallTest::iconsAreTransparentSquares_data()
