@@ -4,7 +4,7 @@
 # numbers of runs to change the defaults (21 processes, 201 actions).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh >/dev/null
+bash tools/build.sh --tests >/dev/null
 export QT_QPA_PLATFORM=offscreen
 processes=${1:-21}
 actions=${2:-201}

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh --tests
-bash tools/build.sh >/dev/null
+bash tools/build.sh --tests >/dev/null
 log=build/memcheck.log
 if ! QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --error-exitcode=1 \

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 model_events=${1:-1000000}
 window_events=${2:-100000}
-bash tools/build.sh >/dev/null
+bash tools/build.sh --tests >/dev/null
 seed=()
 [ $# -ge 3 ] && seed=(SOAK_SEED="$3")
 env "${seed[@]}" SOAK_EVENTS="$model_events" build/tests/tst_model_soak

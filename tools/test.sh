@@ -5,8 +5,7 @@
 # tools/soak.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh --tests
-bash tools/build.sh
+bash tools/build.sh --tests
 ctest --test-dir build --output-on-failure
 bash tools/sanitize.sh
 bash tools/fuzz.sh 20
