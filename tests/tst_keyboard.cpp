@@ -81,6 +81,15 @@ void chooseFromMenu(Form1 &form, int menu, int item)
 }
 
 void startOver(Form1 &form) { chooseFromMenu(form, 0, 2); }
+
+// Start over, and read through the opening to the house.
+void startAtTheHouse(Form1 &form)
+{
+    startOver(form);
+    press(form, Qt::Key_Space);
+    press(form, Qt::Key_Space);
+}
+
 void load(Form1 &form) { chooseFromMenu(form, 0, 1); }
 
 // A window in a fresh program folder, shown and active, whose notifications
@@ -179,9 +188,7 @@ void KeyboardTest::gameOverAndLoadByKeys()
 {
     Game game;
     Form1 &form = game.form;
-    startOver(form);
-    press(form, Qt::Key_Space);
-    press(form, Qt::Key_Space);
+    startAtTheHouse(form);
     // To Kanbar without the sword, saved there, then asked: game over.
     QVERIFY(focusButton(form, 4));
     press(form, Qt::Key_Space);
@@ -232,9 +239,7 @@ void KeyboardTest::continueKeys()
     Game game;
     Form1 &form = game.form;
     if (!onTitle) {
-        startOver(form);
-        press(form, Qt::Key_Space);
-        press(form, Qt::Key_Space);
+        startAtTheHouse(form);
         QCOMPARE(form.gameState().Scene, quint8(2));
         if (focused)
             QVERIFY(focusButton(form, focused));
@@ -253,9 +258,7 @@ void KeyboardTest::menuBarByKeys()
 {
     Game game;
     Form1 &form = game.form;
-    startOver(form);
-    press(form, Qt::Key_Space);
-    press(form, Qt::Key_Space);
+    startAtTheHouse(form);
     QVERIFY(focusButton(form, 1));
     GameMenuBar *bar = menuBar(form);
     const QList<QAction *> titles = bar->actions();
@@ -331,9 +334,7 @@ void KeyboardTest::focusComesBack()
 {
     Game game;
     Form1 &form = game.form;
-    startOver(form);
-    press(form, Qt::Key_Space);
-    press(form, Qt::Key_Space);
+    startAtTheHouse(form);
     QVERIFY(focusButton(form, 1));
 
     // The version box, opened and closed from the keyboard.
