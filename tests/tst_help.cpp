@@ -38,13 +38,6 @@ private:
     qsizetype index;
 };
 
-void writePage(const ProgramFolder &folder)
-{
-    QFile page(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
-    if (!page.open(QIODevice::WriteOnly) || page.write("<!doctype html><title>t</title>") < 0)
-        qFatal("cannot write the page");
-}
-
 } // namespace
 
 // Receives what QDesktopServices would have handed to the desktop.
@@ -72,7 +65,7 @@ private slots:
 void HelpTest::readmeOpensThePage()
 {
     ProgramFolder folder;
-    writePage(folder);
+    folder.writePage();
     BrowserLog log;
     Form1 form(folder.path());
     form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
@@ -110,7 +103,7 @@ void HelpTest::readmeWithoutPage()
 void HelpTest::readmeWithoutBrowser()
 {
     ProgramFolder folder;
-    writePage(folder);
+    folder.writePage();
     BrowserLog log;
     log.canShow = false;
     Form1 form(folder.path());
@@ -176,7 +169,7 @@ void HelpTest::commandsChangeNothing()
     QFETCH(QString, command);
 
     ProgramFolder folder;
-    writePage(folder);
+    folder.writePage();
     BrowserLog log;
     Form1 form(folder.path());
     form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });

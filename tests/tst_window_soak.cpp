@@ -42,9 +42,7 @@ class WindowPlay {
 public:
     WindowPlay()
     {
-        QFile page(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
-        if (!page.open(QIODevice::WriteOnly) || page.write("<!doctype html><title>t</title>") < 0)
-            qFatal("cannot write the page");
+        folder.writePage();
         form.setBrowserFactory([this] { return std::make_unique<StandInBrowser>(pagesOpened); });
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))

@@ -42,6 +42,13 @@ void ProgramFolder::writeSaveFile(const QByteArray &bytes) const
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+void ProgramFolder::writePage() const
+{
+    QFile page(QDir(path()).filePath(QStringLiteral("readme.html")));
+    if (!page.open(QIODevice::WriteOnly) || page.write("<!doctype html><title>t</title>") < 0)
+        qFatal("cannot write the page");
+}
+
 void ProgramFolder::removeAssetFolder() const { QDir(assetFolder()).removeRecursively(); }
 
 void ProgramFolder::removePicture(const QString &name) const

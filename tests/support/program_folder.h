@@ -18,6 +18,9 @@ public:
     QByteArray saveFileBytes() const;
     void writeSaveFile(const QByteArray &bytes) const;
 
+    // A small README page beside the program, for the README command to open.
+    void writePage() const;
+
     void removeAssetFolder() const;
     void removePicture(const QString &name) const;
 
