@@ -47,7 +47,7 @@ enum class Floor { Picture, Text, Save, Load, SaveAndPicture };
 struct Action {
     const char *label;
     Floor floor;
-    GameState before;          // what the screen shows before the action
+    story::GameState before;          // what the screen shows before the action
     std::function<void(Form1 &)> act;
 };
 
@@ -72,11 +72,11 @@ std::function<void(Form1 &)> trigger(const char *action)
     return [action](Form1 &form) { child<QAction>(form, action)->trigger(); };
 }
 
-GameState at(quint8 scene)
+story::GameState at(quint8 scene)
 {
-    GameState state;
+    story::GameState state;
     state.Scene = scene;
-    state.PicExt = QStringLiteral(".vorn");
+    state.PicExt = ".vorn";
     return state;
 }
 
@@ -110,7 +110,7 @@ public:
         action.act(*form);
         settle();
         floorPicture = QDir(folder.path()).filePath(
-            QStringLiteral("vorn/") + child<PictureView>(*form, "Image1")->pictureName() + QStringLiteral(".vorn"));
+            QStringLiteral("vorn/") + child<PictureView>(*form, "Image1")->pictureName() + ".vorn");
         floorPixels = child<PictureView>(*form, "Image1")->size() * form->devicePixelRatio();
         shownText = child<QLabel>(*form, "Label1")->text();
         allDisabled = !child<QWidget>(*form, "Command1")->isEnabled();
@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
     const QStringList only = args.mid(3);
 
     const auto creditsTick = [](Form1 &form) { form.Timer1_Timer(); };
-    GameState credits = at(46);
+    story::GameState credits = at(46);
     credits.CreditStep = 3;
     const Action actions[] = {
         {"見る at the house (text)", Floor::Text, at(2), click("Command1")},

@@ -69,5 +69,5 @@ void FloorWindow::showPicture(const QString &name, const QRect &geometry)
 {
     picture->setGeometry(geometry);
     picture->setPixmap(QPixmap::fromImage(
-        readScaled(QDir(assetFolder).filePath(name + QStringLiteral(".vorn")), geometry.size())));
+        readScaled(QDir(assetFolder).filePath(name + ".vorn"), geometry.size())));
 }

@@ -1,9 +1,12 @@
-// Fuzzes the save file's reader, its writer and the file layer that Load uses.
-// Every input must be refused, or read as five values that an independent
-// reading of its lines confirms; the writer's bytes must read back unchanged;
-// and the file layer must answer exactly as the reader does.
+// Fuzzes the save file's reader, its writer, the file layer that Load uses and
+// the session's Load. Every input must be refused, or read as five values that
+// an independent reading of its lines confirms; the writer's bytes must read
+// back unchanged; and the file layer and the session must answer exactly as
+// the reader does.
 #include "savefile/progress_file.h"
-#include "savefile/progress_format.h"
+#include "story/game.h"
+#include "story/progress_format.h"
+#include "story/story.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+using story::kProgressFields;
+using story::Progress;
 
 [[noreturn]] void fail(const char *what)
 {
@@ -60,7 +66,7 @@ std::optional<std::vector<std::string_view>> fiveWholeLines(std::string_view byt
 // whole, whose floor is the value read.
 void checkAccepted(std::string_view bytes, const Progress &progress)
 {
-    if (bytes.size() > savefile::kMostProgressBytes)
+    if (bytes.size() > story::kMostProgressBytes)
         fail("accepted a file beyond the limit");
     const auto lines = fiveWholeLines(bytes);
     if (!lines)
@@ -81,7 +87,7 @@ void checkAccepted(std::string_view bytes, const Progress &progress)
 bool isPlainFile(std::string_view bytes)
 {
     const auto lines = fiveWholeLines(bytes);
-    if (!lines || bytes.size() > savefile::kMostProgressBytes)
+    if (!lines || bytes.size() > story::kMostProgressBytes)
         return false;
     for (const std::string_view line : *lines) {
         const std::string_view number = trimmed(line);
@@ -101,8 +107,8 @@ bool isPlainFile(std::string_view bytes)
 
 void checkWriterRoundTrip(const Progress &progress)
 {
-    const std::string written = savefile::encodeProgress(progress);
-    if (savefile::decodeProgress(written) != progress)
+    const std::string written = story::encodeProgress(progress);
+    if (story::decodeProgress(written) != progress)
         fail("the writer's bytes do not read back");
 }
 
@@ -121,11 +127,27 @@ void checkFileLayerAgrees(std::string_view bytes, const std::optional<Progress> 
             || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
             fail("cannot write the scratch file");
     }
-    const savefile::ReadResult fromFile = savefile::readProgressFile(scratchFile());
-    if (fromFile.progress != read)
+    const story::SaveRead fromFile = savefile::readProgressFile(scratchFile());
+    if (fromFile.found != story::SaveRead::Found::Bytes)
+        fail("a regular file that is there was not read");
+    if (fromFile.bytes.size() > story::kMostProgressBytes + 1)
+        fail("more of a long file was read than its refusal needs");
+    if (story::decodeProgress(fromFile.bytes) != read)
         fail("the file layer and the reader disagree");
-    if (!fromFile.progress && fromFile.failure != savefile::ReadFailure::Unreadable)
-        fail("a file that is there was reported missing");
+
+    // Load before any game: the game read, or the failure screen and no game.
+    story::Game game;
+    game.start();
+    const story::Answer answer = game.load(fromFile);
+    if (read) {
+        // As entering that progress presents it; scenes 12 and 22 move on.
+        story::GameState entered = game.state();
+        story::enterGame(entered, *read);
+        if (!game.inProgress() || game.state() != entered)
+            fail("the session did not enter the game that was read");
+    } else if (game.inProgress() || !answer.update.text || answer.save) {
+        fail("the session entered a game from a refused file");
+    }
 }
 
 } // namespace
@@ -133,7 +155,7 @@ void checkFileLayerAgrees(std::string_view bytes, const std::optional<Progress> 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::optional<Progress> read = savefile::decodeProgress(bytes);
+    const std::optional<Progress> read = story::decodeProgress(bytes);
     if (read) {
         checkAccepted(bytes, *read);
         checkWriterRoundTrip(*read);

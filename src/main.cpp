@@ -1,8 +1,9 @@
 #include "command_line.h"
 #include "savefile/file_size_signal.h"
+#include "story/texts.h"
 #include "window/form1.h"
 #include "window/session_end.h"
-#include "window/window_texts.h"
+#include "window/story_text.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     savefile::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("morketta"));
-    QApplication::setApplicationDisplayName(texts::kGameTitle.toString());
+    QApplication::setApplicationDisplayName(fromStory(story::texts::kGameTitle));
     QApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));

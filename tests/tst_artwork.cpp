@@ -25,7 +25,7 @@ QSize viewOf(const story::Picture &picture)
 
 QString picturePath(const QString &name)
 {
-    return QStringLiteral(GAME_ASSET_DIR) + QLatin1Char('/') + name + QStringLiteral(".vorn");
+    return QStringLiteral(GAME_ASSET_DIR) + QLatin1Char('/') + name + ".vorn";
 }
 
 int distinctColours(const QImage &image)
@@ -206,7 +206,7 @@ void TstArtwork::buildMakesThePicturesOfTheTable()
 {
     QStringList names;
     for (const story::Picture &p : story::kPictures)
-        names << QString::fromLatin1(p.name) + QStringLiteral(".vorn");
+        names << QString::fromLatin1(p.name) + ".vorn";
     names.sort();
     QCOMPARE(QDir(QStringLiteral(GAME_ASSET_DIR)).entryList({QStringLiteral("*.vorn")}, QDir::Files, QDir::Name), names);
 }
@@ -216,12 +216,12 @@ void TstArtwork::descriptions()
     // A description a picture, each telling it apart from the others.
     QSet<QString> seen;
     for (const story::Picture &p : story::kPictures) {
-        const QString description = story::pictureDescription(QString::fromLatin1(p.name));
+        const QString description = QString::fromStdString(std::string(story::pictureDescription(p.name)));
         QVERIFY2(!description.trimmed().isEmpty(), p.name);
         QVERIFY2(!seen.contains(description), p.name);
         seen.insert(description);
     }
-    QVERIFY(story::pictureDescription(QStringLiteral("missing")).isEmpty());
+    QVERIFY(story::pictureDescription("missing").empty());
 }
 
 QTEST_GUILESS_MAIN(TstArtwork)

@@ -1,5 +1,5 @@
 #include "golden_texts.h"
-#include "savefile/progress_format.h"
+#include "story/progress_format.h"
 #include "window_driver.h"
 
 #include <QDir>
@@ -58,9 +58,9 @@ void CrashSafetyTest::killedWhileSaving()
     // Exactly what the writer makes of a progress with all flags set, as
     // every file of the child is: an old or a new save, never a torn one.
     const auto complete = [](const QByteArray &bytes) {
-        const std::optional<Progress> read = savefile::decodeProgress(std::string_view(bytes.constData(), bytes.size()));
+        const std::optional<Progress> read = story::decodeProgress(std::string_view(bytes.constData(), bytes.size()));
         return read && read->KaqMoved == 1 && read->GotSword == 1 && read->GotFlute == 1 && read->FluteBlown == 1
-            && savefile::encodeProgress(*read) == bytes.toStdString();
+            && story::encodeProgress(*read) == bytes.toStdString();
     };
 
     const quint32 seed = QRandomGenerator::global()->generate();

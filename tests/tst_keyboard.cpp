@@ -164,7 +164,7 @@ void KeyboardTest::wholeStoryByKeys()
         QString spoken = road.text;
         spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
         QVERIFY2(notices.first().endsWith(spoken), qPrintable(notices.first()));
-        const QString description = story::pictureDescription(road.picture);
+        const QString description = QString::fromUtf8(story::pictureDescription(road.picture));
         QCOMPARE(notices.first().startsWith(description), road.picture != shownPicture);
         shownPicture = road.picture;
         // Buttons that come back after a waiting text take the focus, Command4 first.

@@ -1,61 +1,62 @@
 #include "golden_texts.h"
 #include "road.h"
-#include "savefile/progress_format.h"
 #include "soak.h"
-#include "story/story.h"
-#include "story/story_rules.h"
+#include "story/game.h"
+#include "story/progress_format.h"
 
 #include <QTest>
 
 namespace {
 
-// The story as the window drives it, without the window: the state, the
-// screen it shows and the save file as bytes.
-struct ModelGame {
+// The session as a front-end drives it, with a byte string for the disk.
+struct SessionOnDisk {
+    story::Game game;
     SoakFacts facts;
     QByteArray saveFile;
+    bool fileExists = false;
 
-    void show(const story::ScreenUpdate &update) { facts.screen.apply(update); }
+    SessionOnDisk() { take(game.start()); }
 
+    void take(const story::Answer &answer)
+    {
+        if (answer.save) {
+            saveFile = QByteArray::fromStdString(*answer.save);
+            fileExists = true;
+            facts.savedByTheGame = saveFile;
+        }
+        facts.screen.apply(answer.update);
+        facts.state = game.state();
+    }
     void startOver()
     {
-        show(story::startOver(facts.state));
-        save(facts.state);
+        take(game.startOver());
         facts.onTheStory = true;
-    }
-    void save(const Progress &progress)
-    {
-        const std::string bytes = savefile::encodeProgress(progress);
-        saveFile = QByteArray(bytes.data(), qsizetype(bytes.size()));
-        facts.savedByTheGame = saveFile;
     }
     void load()
     {
-        const std::optional<Progress> read =
-            savefile::decodeProgress(std::string_view(saveFile.constData(), saveFile.size()));
-        // A file the reader refuses leaves the game on screen as it was.
-        if (!read)
-            return;
-        show(story::enterGame(facts.state, *read));
-        facts.loaded(*read);
+        const story::SaveRead read = fileExists ? story::SaveRead::of(saveFile.toStdString()) : story::SaveRead::missing();
+        take(game.load(read));
+        if (const std::optional<Progress> progress = story::decodeProgress(read.bytes))
+            facts.loaded(*progress);
     }
 };
 
 // Start over and the shortest road, from a copy of wherever the game is.
-bool reachesHappyEnd(ModelGame game)
+bool reachesHappyEnd(SessionOnDisk session)
 {
-    game.startOver();
+    session.startOver();
     for (int step = 0; step < 100; ++step) {
-        GameState &state = game.facts.state;
+        const GameState &state = session.game.state();
         if (state.Scene == 47 && state.WaitClick == 0) {
-            while (game.facts.screen.creditsRunning)
-                game.show(story::creditsTick(state));
-            return state.CreditStep == 10 && game.facts.screen.text == golden::kHappyEnd;
+            while (session.game.shown().creditsRunning)
+                session.take(session.game.creditsTick());
+            return state.CreditStep == 10 && session.facts.screen.text == golden::kHappyEnd;
         }
         const std::optional<Action> next = nextOnTheRoad(state);
         if (!next)
             return false;
-        game.show(playOnModel(state, *next));
+        const std::optional<story::Button> button = buttonOf(*next);
+        session.take(button ? session.game.verb(*button) : session.game.continueClick());
     }
     return false;
 }
@@ -74,42 +75,40 @@ void ModelSoakTest::randomPlay()
     const SoakRun run = soakRun(200000);
     qInfo("model soak: %lld events, seed %u (SOAK_SEED=%u repeats it)", run.events, run.seed, run.seed);
     QRandomGenerator random(run.seed);
-    ModelGame game;
-    game.startOver();
+    SessionOnDisk session;
+    session.startOver();
     qint64 onTheStory = 0;
 
     for (qint64 event = 0; event < run.events; ++event) {
-        GameState &state = game.facts.state;
+        story::Game &game = session.game;
         switch (drawEvent(random)) {
         case SoakEvent::Verb: {
             // As the player can click them: only an enabled button.
             const int button = random.bounded(4);
-            if (game.facts.screen.enabled[button] == QLatin1Char('+'))
-                game.show(story::verbClick(state, story::Button(button)));
+            if (game.shown().buttons[std::size_t(button)].enabled)
+                session.take(game.verb(story::Button(button)));
             break;
         }
         case SoakEvent::Text:
-            game.show(story::continueClick(state));
+            session.take(game.continueClick());
             break;
         case SoakEvent::Tick:
-            if (game.facts.screen.creditsRunning)
-                game.show(story::creditsTick(state));
+            if (game.shown().creditsRunning)
+                session.take(game.creditsTick());
             break;
-        case SoakEvent::Save: {
-            Progress progress = state;
-            progress.Scene = CheckpointScene(state.Scene);
-            game.save(progress);
+        case SoakEvent::Save:
+            session.take(game.save());
             break;
-        }
         case SoakEvent::Load:
-            game.load();
+            session.load();
             break;
         case SoakEvent::StartOver:
-            game.startOver();
+            session.startOver();
             break;
         case SoakEvent::OddFile:
-            game.saveFile = oddSaveFile(random);
-            game.facts.savedByTheGame.reset();
+            session.saveFile = oddSaveFile(random);
+            session.fileExists = true;
+            session.facts.savedByTheGame.reset();
             break;
         case SoakEvent::Picture:
         case SoakEvent::Readme:
@@ -118,10 +117,10 @@ void ModelSoakTest::randomPlay()
             break;
         }
 
-        if (const std::optional<QString> broken = brokenInvariant(game.facts))
+        if (const std::optional<QString> broken = brokenInvariant(session.facts))
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(run.seed).arg(event).arg(*broken)));
-        onTheStory += game.facts.onTheStory;
-        if (!reachesHappyEnd(game))
+        onTheStory += session.facts.onTheStory;
+        if (!reachesHappyEnd(session))
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: Start over and the shortest road do not reach "
                                             "HAPPY END")
                                  .arg(run.seed)
@@ -130,5 +129,5 @@ void ModelSoakTest::randomPlay()
     qInfo("%lld of the events on the story's own road, all screen invariants checked there", onTheStory);
 }
 
-QTEST_GUILESS_MAIN(ModelSoakTest)
+QTEST_APPLESS_MAIN(ModelSoakTest)
 #include "tst_model_soak.moc"

@@ -203,7 +203,7 @@ void ProgressTest::enteringAGameStartsClean()
     ShownWindow window;
     window.folder.writeSaveFile(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     // A click waits and the credits run, as after a game played to its end.
-    window.form.gameState() = GameState{{47, 1, 1, 1, 1}, 1, 4, QStringLiteral(".vorn")};
+    window.form.gameState() = GameState{{47, 1, 1, 1, 1}, 1, 4, ".vorn"};
     creditsTimer(window.form)->start();
 
     if (how == QLatin1String("Image2"))

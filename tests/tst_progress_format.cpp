@@ -1,10 +1,11 @@
-#include "savefile/progress_format.h"
+#include "story/progress_format.h"
 
 #include <QTest>
 
-using savefile::decodeLine;
-using savefile::decodeProgress;
-using savefile::encodeProgress;
+using story::decodeLine;
+using story::decodeProgress;
+using story::encodeProgress;
+using story::Progress;
 
 Q_DECLARE_METATYPE(std::optional<Progress>)
 

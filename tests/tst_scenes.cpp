@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using story::CheckpointScene;
+
 using namespace golden;
 
 namespace {
@@ -204,7 +206,7 @@ void ScenesTest::enteringAGame()
     QFETCH(bool, creditsRun);
 
     // The game before had a click waiting and its credits rolling.
-    GameState state{{44, 1, 1, 1, 1}, 1, 4, QStringLiteral(".vorn")};
+    GameState state{{44, 1, 1, 1, 1}, 1, 4, ".vorn"};
     Screen screen = kBefore;
     screen.creditsRunning = true;
 

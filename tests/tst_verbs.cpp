@@ -148,7 +148,7 @@ void VerbsTest::handlersDoNothing()
     QFETCH(int, scene);
     QFETCH(int, button);
 
-    GameState state{{std::uint8_t(scene), 1, 1, 0, 1}, 1, 3, QStringLiteral(".vorn")};
+    GameState state{{std::uint8_t(scene), 1, 1, 0, 1}, 1, 3, ".vorn"};
     const GameState before = state;
     QCOMPARE(story::verbClick(state, Button(button - 1)), story::ScreenUpdate{});
     QCOMPARE(state, before);

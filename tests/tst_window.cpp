@@ -250,7 +250,7 @@ void WindowTest::startUp()
     QVERIFY(child<QWidget>(form, "Frame1")->isHidden());
     QCOMPARE(child<PictureView>(form, "Image2")->pictureName(), QStringLiteral("open"));
     QVERIFY(!child<PictureView>(form, "Image2")->picture().isNull());
-    QCOMPARE(form.gameState(), (GameState{{}, 0, 0, QStringLiteral(".vorn")}));
+    QCOMPARE(form.gameState(), (GameState{{}, 0, 0, ".vorn"}));
     QCOMPARE(screenOf(form), (Screen{{golden::kCreatedCaption1, golden::kCreatedCaption2, golden::kFight, golden::kGo},
                                      "++++", QString(), QString(), false}));
 }
@@ -398,15 +398,15 @@ void WindowTest::applierPutsUpdatesOnWidgets_data()
     const ButtonUpdate kept;
     QTest::newRow("everything") << ScreenUpdate{{ButtonUpdate{"見", true}, ButtonUpdate{"", false},
                                                  ButtonUpdate{"戦", false}, ButtonUpdate{"移", true}},
-                                                "map", golden::kMap, TimerChange::Start};
+                                                "map", golden::kMap.toStdString(), TimerChange::Start};
     QTest::newRow("nothing") << ScreenUpdate{};
-    QTest::newRow("captions-only") << ScreenUpdate{{ButtonUpdate{"一", {}}, kept, ButtonUpdate{"", {}}, kept}};
-    QTest::newRow("states-only") << ScreenUpdate{{ButtonUpdate{{}, false}, ButtonUpdate{{}, true}, kept,
-                                                  ButtonUpdate{{}, false}}};
-    QTest::newRow("picture-only") << ScreenUpdate{{}, "kq"};
-    QTest::newRow("text-only") << ScreenUpdate{{}, {}, golden::kAskKaq};
-    QTest::newRow("blank-text") << ScreenUpdate{{}, {}, QString()};
-    QTest::newRow("timer-stops") << ScreenUpdate{{}, {}, {}, TimerChange::Stop};
+    QTest::newRow("captions-only") << ScreenUpdate{.buttons = {ButtonUpdate{"一", {}}, kept, ButtonUpdate{"", {}}, kept}};
+    QTest::newRow("states-only") << ScreenUpdate{
+        .buttons = {ButtonUpdate{{}, false}, ButtonUpdate{{}, true}, kept, ButtonUpdate{{}, false}}};
+    QTest::newRow("picture-only") << ScreenUpdate{.picture = "kq"};
+    QTest::newRow("text-only") << ScreenUpdate{.text = golden::kAskKaq.toStdString()};
+    QTest::newRow("blank-text") << ScreenUpdate{.text = std::string()};
+    QTest::newRow("timer-stops") << ScreenUpdate{.timer = TimerChange::Stop};
 }
 
 void WindowTest::applierPutsUpdatesOnWidgets()
@@ -419,7 +419,7 @@ void WindowTest::applierPutsUpdatesOnWidgets()
     // Something on every widget first, so that what an update keeps shows.
     const story::ScreenUpdate before{{story::ButtonUpdate{"甲", true}, story::ButtonUpdate{"乙", false},
                                       story::ButtonUpdate{"丙", true}, story::ButtonUpdate{"丁", false}},
-                                     "home", golden::kHouse, story::TimerChange::Start};
+                                     "home", golden::kHouse.toStdString(), story::TimerChange::Start};
     Screen expected;
     expected.apply(before);
     expected.apply(update);
@@ -450,7 +450,7 @@ void WindowTest::accessibility()
     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Image1"));
     for (const story::Picture &shown : story::kPictures) {
         form.SetPicture(QLatin1String(shown.name));
-        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf16(shown.description));
+        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf8(shown.description));
     }
 }
 
@@ -538,7 +538,7 @@ void WindowTest::closingSaves()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     trigger(form, "idstr");
-    form.gameState() = GameState{{46, 1, 1, 1, 1}, 1, 0, QStringLiteral(".vorn")};
+    form.gameState() = GameState{{46, 1, 1, 1, 1}, 1, 0, ".vorn"};
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
     QCOMPARE(folder.saveFileBytes(), QByteArray(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"));

@@ -1,7 +1,8 @@
 #include "golden_texts.h"
 #include "message_box_answerer.h"
+#include "files/regular_file.h"
 #include "savefile/progress_file.h"
-#include "savefile/regular_file.h"
+#include "story/progress_format.h"
 #include "soak.h"
 #include "window/picture_view.h"
 #include "window_driver.h"
@@ -32,7 +33,7 @@ private:
 QByteArray regularFileBytes(const QString &path)
 {
     QFile file;
-    if (savefile::openRegularFile(file, path) != savefile::OpenOutcome::Opened)
+    if (files::openRegularFile(file, path) != files::OpenOutcome::Opened)
         return {};
     return file.readAll();
 }
@@ -66,14 +67,15 @@ public:
     }
     void load(bool byTitlePicture)
     {
-        const savefile::ReadResult read = savefile::readProgressFile(folder.saveFilePath());
+        const story::SaveRead found = savefile::readProgressFile(folder.saveFilePath());
+        const std::optional<Progress> read = story::decodeProgress(found.bytes);
         if (byTitlePicture)
             QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("Image2")), Qt::LeftButton);
         else
             trigger(form, "idload");
-        if (read.progress) {
+        if (read) {
             inProgress = true;
-            facts.loaded(*read.progress);
+            facts.loaded(*read);
         }
     }
 

@@ -1,7 +1,8 @@
 #include "savefile/progress_file.h"
 
+#include "files/regular_file.h"
 #include "savefile/leftover_temporaries.h"
-#include "savefile/regular_file.h"
+#include "story/progress_format.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,10 @@ QString progressFilePath(const QString &assetFolder)
     return QDir(assetFolder).filePath(QStringLiteral("sp.quenz"));
 }
 
-bool writeProgressFile(const QString &path, const Progress &progress)
+bool writeProgressFile(const QString &path, std::string_view bytes)
 {
     // Each save bounds what interrupted ones may have left to one file at most.
     removeLeftoverTemporaries(path);
-    const std::string bytes = encodeProgress(progress);
     QSaveFile file(path);
     // Unbuffered, so that a failing write shows in write() itself and cannot
     // hide in a last flush that commit() would not report.
@@ -32,24 +32,23 @@ bool writeProgressFile(const QString &path, const Progress &progress)
     return file.commit();
 }
 
-ReadResult readProgressFile(const QString &path)
+story::SaveRead readProgressFile(const QString &path)
 {
     QFile file;
-    switch (openRegularFile(file, path)) {
-    case OpenOutcome::Missing:
-        return {std::nullopt, ReadFailure::Missing};
-    case OpenOutcome::NotReadable:
-        return {std::nullopt, ReadFailure::Unreadable};
-    case OpenOutcome::Opened:
+    switch (files::openRegularFile(file, path)) {
+    case files::OpenOutcome::Missing:
+        return story::SaveRead::missing();
+    case files::OpenOutcome::NotReadable:
+        return story::SaveRead::unreadable();
+    case files::OpenOutcome::Opened:
         break;
     }
     // One byte past the limit is enough for the reader to refuse a long file,
     // and no more of a huge one is ever read.
-    const QByteArray bytes = file.read(qint64(kMostProgressBytes) + 1);
+    const QByteArray bytes = file.read(qint64(story::kMostProgressBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, ReadFailure::Unreadable};
-    std::optional<Progress> progress = decodeProgress(std::string_view(bytes.constData(), bytes.size()));
-    return {progress, ReadFailure::Unreadable};
+        return story::SaveRead::unreadable();
+    return story::SaveRead::of(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace savefile

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "savefile/progress_format.h"
+#include "story/game.h"
 
 #include <QString>
 
-#include <optional>
+#include <string_view>
 
-// The save file on disk: "sp.quenz" in the asset folder.
+// The save file on disk: "sp.quenz" in the asset folder. What it holds is the
+// session's business; this layer only moves the bytes.
 namespace savefile {
 
 QString progressFilePath(const QString &assetFolder);
 
 // Replaces the file atomically; on any failure the old file stays as it was.
 // Temporary files that interrupted saves left beside it are removed first.
-bool writeProgressFile(const QString &path, const Progress &progress);
-
-enum class ReadFailure { Missing, Unreadable };
-
-struct ReadResult {
-    std::optional<Progress> progress;
-    ReadFailure failure = ReadFailure::Missing; // meaningful only without progress
-};
+bool writeProgressFile(const QString &path, std::string_view bytes);
 
 // Only a regular file is read; a FIFO, a device or a folder in its place is
-// Unreadable, as is a file that the format refuses, a long one included.
-ReadResult readProgressFile(const QString &path);
+// unreadable. No more of a long file is read than the session needs to
+// refuse it.
+story::SaveRead readProgressFile(const QString &path);
 
 } // namespace savefile

@@ -13,8 +13,6 @@ public:
     // Chooses the asset folder when a file can be made in it, else userFolder.
     static SavePlace choose(const QString &assetFolder, const QString &userFolder);
 
-    bool inUserFolder() const { return userChosen; }
-
     // The file every save of this run writes.
     QString writePath() const;
     // The file a load reads now: the save of this run's place, or, while the

@@ -21,5 +21,4 @@ struct FlagRule {
     constexpr bool holds(const Progress &progress) const { return first.holds(progress) && second.holds(progress); }
 };
 
-
 } // namespace story

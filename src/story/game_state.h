@@ -2,7 +2,9 @@
 
 #include "story/progress.h"
 
-#include <QString>
+#include <string>
+
+namespace story {
 
 // Everything of the game that changes while it runs: the saved progress, and
 // what only lives as long as the program does. The story flags are set to 1 by
@@ -10,7 +12,9 @@
 struct GameState : Progress {
     std::uint8_t WaitClick = 0; // 1 while the text waits for a click
     std::uint8_t CreditStep = 0; // the credits slide the next tick shows
-    QString PicExt;
+    std::string PicExt;
 
     friend bool operator==(const GameState &, const GameState &) = default;
 };
+
+} // namespace story

@@ -4,10 +4,10 @@
 
 namespace story {
 
-QString pictureDescription(const QString &name)
+std::string_view pictureDescription(std::string_view name)
 {
-    const auto picture = std::ranges::find_if(kPictures, [&](const Picture &p) { return name == QLatin1String(p.name); });
-    return picture == kPictures.end() ? QString() : QString::fromUtf16(picture->description);
+    const auto picture = std::ranges::find_if(kPictures, [&](const Picture &p) { return name == p.name; });
+    return picture == kPictures.end() ? std::string_view() : picture->description;
 }
 
 } // namespace story

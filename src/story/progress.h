@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 
-// The saved part of the game, in the order of the save file's lines. Plain C++
-// so that the file format can use it without Qt.
+namespace story {
+
+// The saved part of the game, in the order of the save file's lines.
 struct Progress {
     std::uint8_t Scene = 0;
     std::uint8_t KaqMoved = 0;
@@ -18,3 +19,5 @@ struct Progress {
 // The fields in that order, for code that goes through all of them.
 inline constexpr std::array<std::uint8_t Progress::*, 5> kProgressFields{
     &Progress::Scene, &Progress::KaqMoved, &Progress::GotSword, &Progress::GotFlute, &Progress::FluteBlown};
+
+} // namespace story

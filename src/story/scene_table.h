@@ -23,7 +23,7 @@ struct SceneRow {
     std::uint8_t scene = 0;
     ButtonCells buttons = kAllKept;
     const char *picture = nullptr;
-    const char16_t *text = nullptr;
+    const char *text = nullptr;
     bool waits = false;
     std::optional<FlaggedCells> flagged{};
 };
@@ -33,7 +33,7 @@ const SceneRow *findScene(std::uint8_t scene);
 
 // Scene 21, the game-over screen, shows only this text.
 constexpr std::uint8_t kGameOverScene = 21;
-constexpr const char16_t *kGameOverText = u"　ゲームオーバーです。ロードするか始めからやり直してください。";
+constexpr const char *kGameOverText = "　ゲームオーバーです。ロードするか始めからやり直してください。";
 
 // What the row puts on screen, with its flagged cells where their rule holds.
 ScreenUpdate screenOf(const SceneRow &row, const Progress &progress);

@@ -6,17 +6,17 @@ ButtonUpdate toUpdate(const ButtonCell &cell)
 {
     ButtonUpdate update;
     if (cell.caption)
-        update.caption = QString::fromUtf16(cell.caption);
+        update.caption = cell.caption;
     if (cell.state != Switch::Kept)
         update.enabled = cell.state == Switch::On;
     return update;
 }
 
-QString joinLines(const char16_t *first, const char16_t *second)
+std::string joinLines(const char *first, const char *second)
 {
-    QString text = QString::fromUtf16(first);
+    std::string text = first;
     if (second)
-        text += QLatin1Char('\r') + QString::fromUtf16(second);
+        (text += '\r') += second;
     return text;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace story {
 
@@ -15,10 +15,11 @@ constexpr std::size_t kButtonCount = 4;
 constexpr std::size_t indexOf(Button button) { return static_cast<std::size_t>(button); }
 
 // What one step of the story changes on the game screen; anything empty stays
-// as it is. An empty caption or text is written as an empty string.
+// as it is. An empty caption or text is written as an empty string. Every
+// text is UTF-8.
 struct ButtonUpdate {
-    std::optional<QString> caption;
-    std::optional<bool> enabled;
+    std::optional<std::string> caption{};
+    std::optional<bool> enabled{};
 
     friend bool operator==(const ButtonUpdate &, const ButtonUpdate &) = default;
 };
@@ -27,8 +28,8 @@ enum class TimerChange : std::uint8_t { Kept, Start, Stop };
 
 struct ScreenUpdate {
     std::array<ButtonUpdate, kButtonCount> buttons{};
-    std::optional<QString> picture; // a picture name
-    std::optional<QString> text;
+    std::optional<std::string> picture{}; // a picture name
+    std::optional<std::string> text{};
     TimerChange timer = TimerChange::Kept; // the credits timer
 
     friend bool operator==(const ScreenUpdate &, const ScreenUpdate &) = default;

@@ -11,12 +11,12 @@ ScreenUpdate actInPlace(GameState &state, const ActionRow &action)
     ScreenUpdate update;
     update.text = joinLines(action.line1, action.line2);
     if (action.picture)
-        update.picture = QString::fromLatin1(action.picture);
+        update.picture = action.picture;
     for (ButtonUpdate &button : update.buttons) {
         if (action.waits)
             button.enabled = false;
         if (action.blanksCaptions)
-            button.caption = QString();
+            button.caption = std::string();
     }
     if (action.disablesCommand3)
         update.buttons[indexOf(Button::Command3)].enabled = false;
@@ -61,12 +61,12 @@ ScreenUpdate ShowScene(GameState &state)
     return update;
 }
 
-ScreenUpdate ShowGameOver() { return messageScreen(QString::fromUtf16(kGameOverText)); }
+ScreenUpdate ShowGameOver() { return messageScreen(kGameOverText); }
 
-ScreenUpdate messageScreen(const QString &text)
+ScreenUpdate messageScreen(std::string_view text)
 {
     ScreenUpdate update = screenOf(SceneRow{.buttons = kAllBlank, .picture = "noth"}, {});
-    update.text = text;
+    update.text = std::string(text);
     return update;
 }
 

@@ -3,7 +3,9 @@
 #include "story/game_state.h"
 #include "story/screen_update.h"
 
-// The story as a model: each step takes the game's state, changes it, and
+#include <string_view>
+
+// The steps of the story: each takes the game's state, changes it, and
 // answers with what the game screen must show now.
 namespace story {
 
@@ -11,7 +13,7 @@ namespace story {
 ScreenUpdate ShowScene(GameState &state);
 ScreenUpdate ShowGameOver();
 // A screen that only tells the player something: no picture, no verbs.
-ScreenUpdate messageScreen(const QString &text);
+ScreenUpdate messageScreen(std::string_view text);
 
 // A click on the text: moves on by one scene while the text waits.
 ScreenUpdate continueClick(GameState &state);

@@ -12,8 +12,6 @@ constexpr FlagRule kSwordToTrade{{&Progress::GotSword, 1}, {&Progress::GotFlute,
 constexpr FlagRule kFluteReady{{&Progress::GotFlute, 1}, {&Progress::KaqMoved, 1}};
 constexpr FlagRule kFluteBlown{{&Progress::FluteBlown, 1}};
 
-} // namespace story
-
 // The scene a saved game resumes at: the house for 2..8, the map for 9,
 // otherwise the start of the scene's group of ten.
 constexpr std::uint8_t CheckpointScene(std::uint8_t scene)
@@ -24,3 +22,5 @@ constexpr std::uint8_t CheckpointScene(std::uint8_t scene)
         return 9;
     return static_cast<std::uint8_t>(scene / 10 * 10);
 }
+
+} // namespace story

@@ -9,7 +9,7 @@ namespace {
 
 using enum Button;
 
-constexpr const char16_t *kHeroQuestion = u"viza「人はどうして生きているんだい？」";
+constexpr const char *kHeroQuestion = "viza「人はどうして生きているんだい？」";
 
 constexpr TravelRow kTravel[] = {
     // The map: Command1 leads home, or to the hermit once the flute was blown.
@@ -28,19 +28,19 @@ constexpr TravelRow kTravel[] = {
 
 constexpr ActionRow kActions[] = {
     // 見る
-    {.button = Command1, .scene = 2, .line1 = u"　ここはバボン谷です。"},
+    {.button = Command1, .scene = 2, .line1 = "　ここはバボン谷です。"},
     {.button = Command1,
      .scene = 10,
      .when = kKaqNotMoved,
-     .line1 = u"　カＱは詩人で、美しい言葉が好きです。彼なら生きる意味を知っているかもしれません。"},
-    {.button = Command1, .scene = 10, .line1 = u"　現在、別の世界に行っています。", .line2 = u"放っておきましょう。"},
-    {.button = Command1, .scene = 20, .line1 = u"　カンバーは荒くれものです。"},
-    {.button = Command1, .scene = 30, .line1 = u"　ナッチョは歴戦の戦士で落ち着いています。"},
-    {.button = Command1, .scene = 40, .line1 = u"　仙人には深い知識があります。"},
+     .line1 = "　カＱは詩人で、美しい言葉が好きです。彼なら生きる意味を知っているかもしれません。"},
+    {.button = Command1, .scene = 10, .line1 = "　現在、別の世界に行っています。", .line2 = "放っておきましょう。"},
+    {.button = Command1, .scene = 20, .line1 = "　カンバーは荒くれものです。"},
+    {.button = Command1, .scene = 30, .line1 = "　ナッチョは歴戦の戦士で落ち着いています。"},
+    {.button = Command1, .scene = 40, .line1 = "　仙人には深い知識があります。"},
     // 聞く, and 笛を吹く at the house
     {.button = Command2,
      .scene = 2,
-     .line1 = u"　vizaは笛を吹いた。▼",
+     .line1 = "　vizaは笛を吹いた。▼",
      .waits = true,
      .raises = &Progress::FluteBlown,
      .waitsAt = 39},
@@ -48,37 +48,37 @@ constexpr ActionRow kActions[] = {
      .scene = 10,
      .when = kKaqNotMoved,
      .line1 = kHeroQuestion,
-     .line2 = u"カＱ「人は愛するために生きているんだよ」▼",
+     .line2 = "カＱ「人は愛するために生きているんだよ」▼",
      .waits = true},
     {.button = Command2,
      .scene = 10,
-     .line1 = u"カＱ「ヴァリョーシンが言いたかったのはつまり、・・・」",
-     .line2 = u"　話になりません。"},
+     .line1 = "カＱ「ヴァリョーシンが言いたかったのはつまり、・・・」",
+     .line2 = "　話になりません。"},
     {.button = Command2,
      .scene = 20,
      .line1 = kHeroQuestion,
-     .line2 = u"カンバー「生きるな。死ね」▼",
+     .line2 = "カンバー「生きるな。死ね」▼",
      .picture = "kamk",
      .waits = true},
-    {.button = Command2, .scene = 30, .line1 = kHeroQuestion, .line2 = u"ナッチョ「お前はすいかだ」"},
+    {.button = Command2, .scene = 30, .line1 = kHeroQuestion, .line2 = "ナッチョ「お前はすいかだ」"},
     {.button = Command2,
      .scene = 40,
      .line1 = kHeroQuestion,
-     .line2 = u"仙人「それはな、『人はどうして生きるか』を考えるためじゃ」▼",
+     .line2 = "仙人「それはな、『人はどうして生きるか』を考えるためじゃ」▼",
      .waits = true,
      .blanksCaptions = true},
     // 戦う, and 剣をやる at Kanbar's
     {.button = Command3,
      .scene = 20,
      .when = kSwordToTrade,
-     .line1 = u"カンバー「いい剣だ。お前にこの笛をやろう」▼",
+     .line1 = "カンバー「いい剣だ。お前にこの笛をやろう」▼",
      .waits = true,
      .waitsAt = 21},
-    {.button = Command3, .scene = 20, .line1 = u"カンバー「丸腰で俺に勝てると思うのか」▼", .picture = "kamk", .waits = true},
+    {.button = Command3, .scene = 20, .line1 = "カンバー「丸腰で俺に勝てると思うのか」▼", .picture = "kamk", .waits = true},
     {.button = Command3,
      .scene = 30,
-     .line1 = u"ナッチョ「みどころのある奴だ。俺の剣をやろう」",
-     .line2 = u"剣を手に入れた。",
+     .line1 = "ナッチョ「みどころのある奴だ。俺の剣をやろう」",
+     .line2 = "剣を手に入れた。",
      .picture = "nacn",
      .disablesCommand3 = true,
      .raises = &Progress::GotSword},

@@ -22,8 +22,8 @@ struct ActionRow {
     Button button = Button::Command1;
     std::uint8_t scene = 0;
     FlagRule when{};
-    const char16_t *line1 = nullptr;
-    const char16_t *line2 = nullptr;
+    const char *line1 = nullptr;
+    const char *line2 = nullptr;
     const char *picture = nullptr;
     bool waits = false; // the text ends in "▼": all four buttons off, WaitClick 1
     bool disablesCommand3 = false;

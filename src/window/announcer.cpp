@@ -1,7 +1,5 @@
 #include "window/announcer.h"
 
-#include "story/pictures.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -40,21 +38,8 @@ Announcer::Announcer(QWidget *stage) : QObject(stage), stage(stage)
     Q_UNUSED(installed);
 }
 
-QString Announcer::spokenForm(const QString &pictureName, const QString &text) const
+void Announcer::announce(const QString &message)
 {
-    // A line break is read as a pause; the screen reader speaks it as a blank.
-    QString spoken = text;
-    spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    const QString description = pictureName == lastPicture ? QString() : story::pictureDescription(pictureName);
-    if (description.isEmpty())
-        return spoken;
-    return description + QStringLiteral("。") + spoken;
-}
-
-void Announcer::announce(const QString &pictureName, const QString &text)
-{
-    const QString message = spokenForm(pictureName, text);
-    lastPicture = pictureName;
     if (message.isEmpty())
         return;
     auto *notice = new Notice(message, stage);

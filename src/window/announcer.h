@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// Tells a screen reader each new step of the story: the text, led by the
-// picture's description when the picture changed. Screen readers do not speak
+// Tells a screen reader each new step of the story, in the session's words.
+// Screen readers do not speak
 // a changed label that has no focus, but they do speak a notification that
 // appears; so each step shows a fresh notice, invisible and without focus.
 class Announcer : public QObject {
@@ -19,14 +19,10 @@ public:
     // The notices live on stage, which must be on screen for them to be seen.
     explicit Announcer(QWidget *stage);
 
-    void announce(const QString &pictureName, const QString &text);
-
-    // What a step shown with this picture and text is spoken as.
-    QString spokenForm(const QString &pictureName, const QString &text) const;
+    void announce(const QString &message);
 
 private:
     QWidget *stage;
-    QString lastPicture;
     // A notice that vanished before the screen reader asked for its text
     // would be lost, so the last few stay.
     std::deque<QPointer<QWidget>> notices;

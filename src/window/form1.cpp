@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "savefile/leftover_temporaries.h"
+#include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
 #include "window/focus_order.h"
@@ -14,7 +15,7 @@
 #include "window/placement.h"
 #include "window/text_label.h"
 #include "window/verb_button.h"
-#include "window/window_texts.h"
+#include "window/story_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,9 +48,11 @@ QWidget *createFrame(QWidget *parent, const char *name, const QColor &colour)
     return frame;
 }
 
-QPushButton *createButton(QWidget *frame, const char *name, const QString &caption, const QRect &geometry)
+QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geometry)
 {
-    auto *button = new VerbButton(caption, frame);
+    const std::size_t index = story::indexOf(which);
+    auto *button = new VerbButton(fromStory(story::texts::kCreatedCaptions[index]), frame);
+    const QByteArray name = "Command" + QByteArray::number(int(index) + 1);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(gameFont());
@@ -69,7 +72,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
       browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::kGameTitle.toString());
+    setWindowTitle(fromStory(story::texts::kGameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icon/viza.xpm")));
     useGameLookForMenusAndBoxes();
     createControls();
@@ -110,10 +113,10 @@ void Form1::createControls()
     // and from the bottom up: each covers the top pixel of the one below it, and
     // Tab starts at the bottom button (Qt's setTabOrder cannot move Command1 to
     // the end of the chain).
-    Command4 = createButton(Frame1, "Command4", QStringLiteral("移動"), layout::kCommand4);
-    Command3 = createButton(Frame1, "Command3", QStringLiteral("戦う"), layout::kCommand3);
-    Command2 = createButton(Frame1, "Command2", QStringLiteral("逃げる"), layout::kCommand2);
-    Command1 = createButton(Frame1, "Command1", QStringLiteral("話す"), layout::kCommand1);
+    Command4 = createButton(Frame1, story::Button::Command4, layout::kCommand4);
+    Command3 = createButton(Frame1, story::Button::Command3, layout::kCommand3);
+    Command2 = createButton(Frame1, story::Button::Command2, layout::kCommand2);
+    Command1 = createButton(Frame1, story::Button::Command1, layout::kCommand1);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -138,8 +141,8 @@ void Form1::createControls()
 
 void Form1::createKeys()
 {
-    new KeyboardPlay(this, {.textWaits = [this] { return state.WaitClick == 1; },
-                            .titleShown = [this] { return Frame2->isVisible(); },
+    new KeyboardPlay(this, {.textWaits = [this] { return game.textWaits(); },
+                            .titleShown = [this] { return game.onTitle(); },
                             .continueText = [this] { Label1_Click(); },
                             .leaveTitle = [this] { Image2_Click(); },
                             .currentText = [this] { return Label1->text(); }});
@@ -147,28 +150,28 @@ void Form1::createKeys()
 
 void Form1::createActions()
 {
-    idsave = new QAction(QStringLiteral("保存"), this);
+    idsave = new QAction(fromStory(story::texts::kSaveItem), this);
     idsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(idsave, &QAction::triggered, this, &Form1::idsave_Click);
 
-    idload = new QAction(QStringLiteral("呼出"), this);
+    idload = new QAction(fromStory(story::texts::kLoadItem), this);
     idload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(idload, &QAction::triggered, this, &Form1::idload_Click);
 
-    idstr = new QAction(QStringLiteral("はじめから"), this);
+    idstr = new QAction(fromStory(story::texts::kStartOverItem), this);
     connect(idstr, &QAction::triggered, this, &Form1::idstr_Click);
 
     wake = new QAction(this);
     wake->setSeparator(true);
 
-    idend = new QAction(QStringLiteral("終了"), this);
+    idend = new QAction(fromStory(story::texts::kExitItem), this);
     idend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(idend, &QAction::triggered, this, &Form1::idend_Click);
 
-    onreadme = new QAction(QStringLiteral("README(要IE3～)"), this);
+    onreadme = new QAction(fromStory(story::texts::kReadmeItem), this);
     connect(onreadme, &QAction::triggered, this, &Form1::onreadme_Click);
 
-    idver = new QAction(QStringLiteral("バージョン"), this);
+    idver = new QAction(fromStory(story::texts::kVersionItem), this);
     connect(idver, &QAction::triggered, this, &Form1::idver_Click);
 
     const std::pair<QAction *, const char *> names[] = {{idsave, "idsave"},   {idload, "idload"},
@@ -186,10 +189,10 @@ void Form1::createMenus()
 {
     setMenuBar(new GameMenuBar(this));
     // No caption carries an access key, so no "&" may be read as one.
-    idfiles = menuBar()->addMenu(QStringLiteral("ファイル"));
+    idfiles = menuBar()->addMenu(fromStory(story::texts::kFileMenu));
     idfiles->setObjectName(QStringLiteral("idfiles"));
     idfiles->addActions({idsave, idload, idstr, wake, idend});
-    help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help = menuBar()->addMenu(fromStory(story::texts::kHelpMenu));
     help->setObjectName(QStringLiteral("help"));
     help->addActions({onreadme, idver});
     addActions({idsave, idload, idstr, idend});
@@ -201,14 +204,7 @@ void Form1::placeOnScreen()
         move(windowPosition(screen->availableGeometry(), sizeHint(), menuBar()->sizeHint().height()));
 }
 
-void Form1::Form_Load()
-{
-    Frame2->setVisible(true);
-    Frame1->setVisible(false);
-    state.PicExt = QStringLiteral(".vorn");
-    Timer1->stop();
-    SetPicture(QStringLiteral("open"), Image2);
-}
+void Form1::Form_Load() { perform(game.start()); }
 
 void Form1::ShowGameScreen()
 {
@@ -216,11 +212,17 @@ void Form1::ShowGameScreen()
     Frame2->setVisible(false);
 }
 
+void Form1::showTitleScreen()
+{
+    Frame2->setVisible(true);
+    Frame1->setVisible(false);
+}
+
 void Form1::SetPicture(const QString &name, PictureView *view)
 {
     if (!view)
         view = Image1;
-    const QString path = QDir(assetFolder()).filePath(name + state.PicExt);
+    const QString path = QDir(assetFolder()).filePath(name + fromStory(game.state().PicExt));
     view->releasePicture();
     QString whyNot;
     const QImage image = readPicture(path, &whyNot);
@@ -237,36 +239,52 @@ void Form1::apply(const story::ScreenUpdate &update)
         releaseFocusFrom(tabOrder);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (update.buttons[i].caption)
-            buttons[i]->setText(*update.buttons[i].caption);
+            buttons[i]->setText(fromStory(*update.buttons[i].caption));
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (update.buttons[i].enabled)
             buttons[i]->setEnabled(*update.buttons[i].enabled);
     }
     if (update.picture)
-        SetPicture(*update.picture);
+        SetPicture(fromStory(*update.picture));
     if (update.text)
-        Label1->setText(*update.text);
+        Label1->setText(fromStory(*update.text));
     if (update.timer == story::TimerChange::Start)
         Timer1->start();
     else if (update.timer == story::TimerChange::Stop)
         Timer1->stop();
-    // A screen reader hears each step once, and the focus stays on the buttons.
-    if (update.text)
-        announcer->announce(Image1->pictureName(), Label1->text());
     keepFocusIn(tabOrder);
+}
+
+void Form1::perform(const story::Answer &answer)
+{
+    if (answer.frame == story::Frame::Game)
+        ShowGameScreen();
+    else if (answer.frame == story::Frame::Title)
+        showTitleScreen();
+    if (answer.titlePicture)
+        SetPicture(fromStory(*answer.titlePicture), Image2);
+    if (answer.save && !SaveProgress(*answer.save)) {
+        const QString where = QDir::toNativeSeparators(savePlace.writePath());
+        tell(fromStory(game.saveFailed(toStory(where))), QMessageBox::Warning);
+    }
+    if (answer.message)
+        tell(fromStory(*answer.message), QMessageBox::Warning);
+    apply(answer.update);
+    // A screen reader hears each step once, and the focus stays on the buttons.
+    if (answer.notice)
+        announcer->announce(fromStory(story::spokenForm(*answer.notice)));
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!exitingWithoutSaving)
-        Form_Unload();
+    Form_Unload();
     event->accept();
 }
 
 void Form1::tell(const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, texts::kGameTitle.toString(), text, QMessageBox::Ok, this);
+    QMessageBox box(icon, fromStory(story::texts::kGameTitle), text, QMessageBox::Ok, this);
     box.exec();
 }
 

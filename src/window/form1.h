@@ -1,9 +1,7 @@
 #pragma once
 
-#include "savefile/progress_file.h"
 #include "savefile/save_place.h"
-#include "story/game_state.h"
-#include "story/screen_update.h"
+#include "story/game.h"
 #include "window/browser.h"
 
 #include <QMainWindow>
@@ -19,9 +17,9 @@ class QPushButton;
 class QTimer;
 class TextLabel;
 
-// The game's one window: the title screen, the game screen, the menu bar and
-// the game state. Its handlers ask the story what a player's action does and
-// put the answer on screen.
+// The game's one window: the title screen, the game screen and the menu bar.
+// Its handlers ask the game session what a player's action does and put the
+// answer on screen; the window reads and writes the save file for it.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -32,8 +30,8 @@ public:
     // The README command's browser; the desktop's default browser unless set.
     void setBrowserFactory(BrowserFactory factory) { browserFactory = std::move(factory); }
 
-    GameState &gameState() { return state; }
-    const GameState &gameState() const { return state; }
+    story::GameState &gameState() { return game.state(); }
+    const story::GameState &gameState() const { return game.state(); }
 
     // File menu and title screen.
     void Form_Load();
@@ -57,10 +55,6 @@ public:
     void Command4_Click();
     void Timer1_Timer();
 
-    // Save file: a save reports whether it succeeded, a load what it read.
-    bool SaveProgress(const Progress &progress);
-    savefile::ReadResult LoadProgress() const;
-
     void SetPicture(const QString &name, PictureView *view = nullptr);
     void ShowGameScreen();
 
@@ -78,20 +72,23 @@ private:
     void placeOnScreen();
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
-    void saveCheckpoint();
+    // Takes the session's answer: the frame, the save file, the boxes, the
+    // game screen and the screen reader, in this order.
+    void perform(const story::Answer &answer);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
-    void tellSaveFailed();
+
+    // Save file: a save reports whether it succeeded, a load what it found.
+    bool SaveProgress(const std::string &bytes);
+    story::SaveRead LoadProgress() const;
+
+    void showTitleScreen();
 
     QString assetFolder() const;
 
     QString programFolder;
     savefile::SavePlace savePlace;
-    GameState state;
-    // Whether a game was started or loaded; until then nothing is saved.
-    bool gameInProgress = false;
-    // Exit ends the program without the save that closing makes.
-    bool exitingWithoutSaving = false;
+    story::Game game;
     BrowserFactory browserFactory;
     Announcer *announcer = nullptr;
 

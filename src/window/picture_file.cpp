@@ -1,20 +1,20 @@
 #include "window/picture_file.h"
 
-#include "savefile/regular_file.h"
+#include "files/regular_file.h"
 
 #include <QImageReader>
 
 QImage readPicture(const QString &path, QString *whyNot)
 {
     QFile file;
-    switch (savefile::openRegularFile(file, path)) {
-    case savefile::OpenOutcome::Missing:
+    switch (files::openRegularFile(file, path)) {
+    case files::OpenOutcome::Missing:
         *whyNot = QStringLiteral("no such file");
         return {};
-    case savefile::OpenOutcome::NotReadable:
+    case files::OpenOutcome::NotReadable:
         *whyNot = QStringLiteral("not a readable regular file");
         return {};
-    case savefile::OpenOutcome::Opened:
+    case files::OpenOutcome::Opened:
         break;
     }
     // The limit is the reader's, for every reader in the program; setting it

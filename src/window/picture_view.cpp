@@ -1,6 +1,7 @@
 #include "window/picture_view.h"
 
 #include "story/pictures.h"
+#include "window/story_text.h"
 
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ void PictureView::setPicture(const QImage &newImage, const QString &newName)
 {
     image = newImage;
     name = newName;
-    setAccessibleName(story::pictureDescription(name));
+    setAccessibleName(fromStory(story::pictureDescription(toStory(name))));
     update();
 }
 

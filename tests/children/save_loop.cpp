@@ -2,6 +2,7 @@
 // it is killed. Says "saving" once the loop has begun. Every file it writes
 // has all four flags set.
 #include "savefile/progress_file.h"
+#include "story/progress_format.h"
 
 #include <cstdio>
 
@@ -14,8 +15,8 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     for (unsigned round = 0;; ++round) {
         // Lines of one, two and three digits in turn, so that files differ in length.
-        const Progress progress{std::uint8_t(round % 256), 1, 1, 1, 1};
-        if (!savefile::writeProgressFile(path, progress))
+        const story::Progress progress{std::uint8_t(round % 256), 1, 1, 1, 1};
+        if (!savefile::writeProgressFile(path, story::encodeProgress(progress)))
             return 1;
     }
 }

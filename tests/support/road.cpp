@@ -91,7 +91,7 @@ std::optional<Action> nextOnTheRoad(const GameState &state)
 
 GameState at(std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute, std::uint8_t blown)
 {
-    return GameState{{scene, kaq, sword, flute, blown}, 0, 0, QStringLiteral(".vorn")};
+    return GameState{{scene, kaq, sword, flute, blown}, 0, 0, ".vorn"};
 }
 
 char *toString(const Progress &progress)

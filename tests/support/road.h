@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+using story::GameState;
+using story::Progress;
+
 // One thing the player does on the game screen: click the text or a verb button.
 enum class Action { Text, Command1, Command2, Command3, Command4 };
 

@@ -6,14 +6,14 @@ void Screen::apply(const story::ScreenUpdate &update)
 {
     for (std::size_t i = 0; i < update.buttons.size(); ++i) {
         if (update.buttons[i].caption)
-            captions[qsizetype(i)] = *update.buttons[i].caption;
+            captions[qsizetype(i)] = QString::fromStdString(*update.buttons[i].caption);
         if (update.buttons[i].enabled)
             enabled[qsizetype(i)] = *update.buttons[i].enabled ? QLatin1Char('+') : QLatin1Char('-');
     }
     if (update.picture)
-        picture = *update.picture;
+        picture = QString::fromStdString(*update.picture);
     if (update.text)
-        text = *update.text;
+        text = QString::fromStdString(*update.text);
     if (update.timer != story::TimerChange::Kept)
         creditsRunning = update.timer == story::TimerChange::Start;
 }

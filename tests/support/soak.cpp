@@ -1,8 +1,10 @@
 #include "soak.h"
 
-#include "savefile/progress_format.h"
+#include "story/progress_format.h"
 #include "story/story.h"
 #include "story/story_rules.h"
+
+using story::CheckpointScene;
 
 namespace {
 
@@ -36,7 +38,7 @@ std::optional<QString> brokenInvariant(const SoakFacts &facts)
     if (facts.savedByTheGame) {
         const QByteArray &bytes = *facts.savedByTheGame;
         const std::optional<Progress> saved =
-            savefile::decodeProgress(std::string_view(bytes.constData(), bytes.size()));
+            story::decodeProgress(std::string_view(bytes.constData(), bytes.size()));
         if (!saved)
             return QStringLiteral("the reader refuses the game's own save \"%1\"").arg(QString::fromLatin1(bytes));
         if (CheckpointScene(saved->Scene) != saved->Scene)
@@ -87,9 +89,9 @@ QByteArray oddSaveFile(QRandomGenerator &random)
 {
     const auto writerBytes = [&] {
         Progress progress;
-        for (const auto field : kProgressFields)
+        for (const auto field : story::kProgressFields)
             progress.*field = std::uint8_t(random.bounded(256));
-        const std::string bytes = savefile::encodeProgress(progress);
+        const std::string bytes = story::encodeProgress(progress);
         return QByteArray(bytes.data(), qsizetype(bytes.size()));
     };
     switch (random.bounded(6)) {

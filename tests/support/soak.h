@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screen.h"
-#include "story/game_state.h"
+#include "road.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
-#include "window/window_texts.h"
+#include "story/texts.h"
+#include "window/story_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,19 +10,19 @@ void Form1::onreadme_Click()
 {
     const QString page = QDir(programFolder).filePath(QStringLiteral("readme.html"));
     if (!QFileInfo(page).isFile()) {
-        tell(texts::kReadmeMissing.toString(), QMessageBox::Warning);
+        tell(fromStory(story::texts::kReadmeMissing), QMessageBox::Warning);
         return;
     }
     const std::unique_ptr<Browser> browser = browserFactory();
     browser->Navigate(QDir::toNativeSeparators(page));
     if (!browser->SetVisible(true))
-        tell(texts::kBrowserFailed.toString() + u'\n' + QDir::toNativeSeparators(page), QMessageBox::Warning);
+        tell(fromStory(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(page), QMessageBox::Warning);
 }
 
 void Form1::idver_Click()
 {
     // Qt's message box starts a new line at a line feed, not at a carriage return.
-    QString text = texts::kVersion.toString();
+    QString text = fromStory(story::texts::kVersion);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     tell(text, QMessageBox::NoIcon);
 }

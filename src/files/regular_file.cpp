@@ -1,4 +1,4 @@
-#include "savefile/regular_file.h"
+#include "files/regular_file.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #endif
 
-namespace savefile {
+namespace files {
 
 #ifdef Q_OS_UNIX
 
@@ -44,4 +44,4 @@ OpenOutcome openRegularFile(QFile &file, const QString &path)
 
 #endif
 
-} // namespace savefile
+} // namespace files

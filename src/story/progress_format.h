@@ -9,8 +9,8 @@
 #include <string_view>
 
 // The save file's five-line text format, as bytes. Plain C++ on purpose: it is
-// easy to test as a table and to fuzz, and only progress_file touches the disk.
-namespace savefile {
+// easy to test as a table and to fuzz, and every front-end writes the same bytes.
+namespace story {
 
 // Five lines of " <value> \r\n".
 std::string encodeProgress(const Progress &progress);
@@ -28,4 +28,4 @@ std::optional<Progress> decodeProgress(std::string_view bytes);
 // One line's value, by the same rule; exposed for the reader's tests.
 std::optional<std::uint8_t> decodeLine(std::string_view line);
 
-} // namespace savefile
+} // namespace story

@@ -1,9 +1,9 @@
-#include "savefile/progress_format.h"
+#include "story/progress_format.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace savefile {
+namespace story {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -101,4 +101,4 @@ std::optional<Progress> decodeProgress(std::string_view bytes)
     return progress;
 }
 
-} // namespace savefile
+} // namespace story

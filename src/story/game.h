@@ -1,0 +1,131 @@
+#pragma once
+
+#include "story/game_state.h"
+#include "story/screen_update.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole game as one session, for every front-end: the window, the
+// terminal and the browser page ask it what each action of the player does
+// and show its answer. Every rule and every word is here; a front-end reads
+// and writes the save file and draws, and decides nothing.
+namespace story {
+
+// The two screens: the title and the game screen, in the same place.
+enum class Frame : std::uint8_t { Title, Game };
+
+// What the front-end found where the save file lives.
+struct SaveRead {
+    enum class Found : std::uint8_t { Bytes, Nothing, Unreadable };
+
+    Found found = Found::Nothing;
+    // With Bytes: the file's first bytes, no more than kMostProgressBytes + 1
+    // of them, so that a long file is refused without being read whole.
+    std::string bytes{};
+
+    static SaveRead of(std::string_view bytes) { return {Found::Bytes, std::string(bytes)}; }
+    static SaveRead missing() { return {Found::Nothing}; }
+    static SaveRead unreadable() { return {Found::Unreadable}; }
+};
+
+// What a screen reader is told of one step: the picture's description when
+// the picture changed, the text, and the captions of the buttons that can be
+// used now, Command1 first.
+struct Notice {
+    std::string description{};
+    std::string text{};
+    std::vector<std::string> choices{};
+
+    friend bool operator==(const Notice &, const Notice &) = default;
+};
+
+// The notice as one line to be spoken.
+std::string spokenForm(const Notice &notice);
+
+// The answer to one operation, taken by the front-end in this order: show
+// the frame; write the save bytes (and, should that fail, tell saveFailed()
+// in a box); tell the message in a box; put the update on the game screen and
+// hand the notice to a screen reader.
+struct Answer {
+    std::optional<Frame> frame{};
+    std::optional<std::string> titlePicture{}; // the title screen's picture
+    std::optional<std::string> save{};         // what the save file must now hold
+    std::optional<std::string> message{};      // a warning for the player
+    ScreenUpdate update{};
+    std::optional<Notice> notice{};
+};
+
+// The whole screen as it stands after the answers so far.
+struct ButtonShown {
+    std::string caption;
+    bool enabled = true;
+
+    friend bool operator==(const ButtonShown &, const ButtonShown &) = default;
+};
+
+struct Shown {
+    Frame frame = Frame::Title;
+    std::array<ButtonShown, kButtonCount> buttons{};
+    std::string picture; // of the game screen; empty until one is shown
+    std::string text;
+    bool creditsRunning = false;
+
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+class Game {
+public:
+    Game();
+
+    // Start-up: the title screen with its picture. Nothing is read.
+    Answer start();
+    // The File menu. Start over writes fresh progress at once; Load enters the
+    // saved game, or tells why it cannot; Save writes the checkpoint of the
+    // running game. Before any game was started or loaded, Save writes nothing.
+    Answer startOver();
+    Answer load(const SaveRead &read);
+    // A click on the title picture: exactly what Load does.
+    Answer titleClick(const SaveRead &read) { return load(read); }
+    Answer save();
+    // Closing the window saves as Save does; after exit() nothing is written.
+    Answer close();
+    // Ends the game without saving.
+    Answer exit();
+
+    Answer verb(Button button);
+    Answer continueClick();
+    Answer creditsTick();
+    // Presents the scene that Scene holds.
+    Answer showScene();
+
+    // The box text for a save that could not be written to where.
+    std::string saveFailed(std::string_view where) const;
+
+    const GameState &state() const { return current; }
+    // For tests and tools that put the game at a place of the story; what they
+    // change shows at the next answer.
+    GameState &state() { return current; }
+    const Shown &shown() const { return screen; }
+    bool inProgress() const { return started; }
+    bool onTitle() const { return screen.frame == Frame::Title; }
+    bool textWaits() const { return current.WaitClick == 1; }
+    // The captions of the buttons that can be used now, Command1 first.
+    std::vector<std::string> choices() const;
+
+private:
+    Answer shows(ScreenUpdate update);
+    Answer writes(const Progress &progress);
+    void showFrame(Answer &answer, Frame frame);
+
+    GameState current;
+    Shown screen;
+    std::string lastNoticedPicture;
+    bool started = false;
+    bool ended = false;
+};
+
+} // namespace story
