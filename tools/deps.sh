@@ -26,7 +26,8 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install=(apt-get install -y --no-install-recommends "${missing[@]}")
+# Waits for another package manager that holds the lock instead of failing.
+install=(apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null; then
@@ -38,5 +39,5 @@ else
   exit 1
 fi
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
