@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "language_choice.h"
 #include "savefile/file_size_signal.h"
 #include "story/texts.h"
 #include "window/form1.h"
@@ -13,8 +14,9 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = readCommandLine(arguments);
+    const story::Language &language = chooseLanguage(command);
     // Answered before the application exists, so that they need no display.
-    if (const std::optional<int> exitCode = answerWithoutWindow(command))
+    if (const std::optional<int> exitCode = answerWithoutWindow(command, language))
         return *exitCode;
     // Qt reads its scale when the application starts; a whole factor keeps
     // every pixel of the small window sharp.
@@ -24,12 +26,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     savefile::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("morketta"));
-    QApplication::setApplicationDisplayName(fromStory(story::texts::kGameTitle));
+    QApplication::setApplicationDisplayName(fromStory(language.say(story::texts::kGameTitle)));
     QApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
-    Form1 window(QCoreApplication::applicationDirPath());
+    Form1 window(QCoreApplication::applicationDirPath(), language);
     quitOnSessionEnd(app);
     window.show();
     return app.exec();

@@ -108,6 +108,8 @@ void InstallTest::filesInPlace_data()
         {QStringLiteral("bin/morketta"), true},
         {QStringLiteral("lib/morketta/morketta"), true},
         {QStringLiteral("lib/morketta/readme.html"), false},
+        {QStringLiteral("lib/morketta/readme.en.html"), false},
+        {QStringLiteral("lib/morketta/readme.css"), false},
         {QStringLiteral("share/applications/%1.desktop").arg(kId), false},
         {QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId), false},
         {QStringLiteral("share/man/man6/morketta.6"), false},
@@ -115,6 +117,7 @@ void InstallTest::filesInPlace_data()
     };
     for (const char *picture : {"open", "noth", "ikiru", "home", "map", "kq", "kqn", "kam", "kamk", "nac", "nacn", "sen"})
         expected.append({QStringLiteral("lib/morketta/vorn/%1.vorn").arg(QLatin1String(picture)), false});
+    expected.append({QStringLiteral("lib/morketta/vorn/en/map.vorn"), false});
     for (const QString &size : kIconSizes)
         expected.append({QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kId), false});
 

@@ -7,12 +7,19 @@
 #include "story/texts.h"
 
 namespace story {
+namespace {
 
-Game::Game()
+constexpr Words kDescriptionEnd = words("screen reader: between a picture's description and the text", "。");
+
+} // namespace
+
+Game::Game(const Language &language) : words(&language)
 {
     for (std::size_t i = 0; i < kButtonCount; ++i)
-        screen.buttons[i].caption = texts::kCreatedCaptions[i];
+        screen.buttons[i].caption = say(texts::kCreatedCaptions[i]);
 }
+
+std::string Game::versionBox() const { return std::string(say(texts::kVersionTitle)) += texts::kVersionLines; }
 
 Answer Game::start()
 {
@@ -27,7 +34,7 @@ Answer Game::start()
 
 Answer Game::startOver()
 {
-    const ScreenUpdate opening = story::startOver(current);
+    const ScreenUpdate opening = story::startOver(current, *words);
     started = true;
     Answer answer = shows(opening);
     showFrame(answer, Frame::Game);
@@ -40,7 +47,7 @@ Answer Game::load(const SaveRead &read)
     if (read.found == SaveRead::Found::Bytes) {
         if (const std::optional<Progress> progress = decodeProgress(read.bytes)) {
             started = true;
-            Answer answer = shows(enterGame(current, *progress));
+            Answer answer = shows(enterGame(current, *progress, *words));
             showFrame(answer, Frame::Game);
             return answer;
         }
@@ -49,10 +56,10 @@ Answer Game::load(const SaveRead &read)
     if (started) {
         // The game on screen goes on as it was: only the player is told.
         Answer answer;
-        answer.message = std::string(missing ? texts::kNoSave : texts::kUnreadableSave);
+        answer.message = std::string(say(missing ? texts::kNoSave : texts::kUnreadableSave));
         return answer;
     }
-    Answer answer = shows(messageScreen(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen));
+    Answer answer = shows(messageScreen(say(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen)));
     showFrame(answer, Frame::Game);
     return answer;
 }
@@ -77,18 +84,18 @@ Answer Game::exit()
     return {};
 }
 
-Answer Game::verb(Button button) { return shows(verbClick(current, button)); }
+Answer Game::verb(Button button) { return shows(verbClick(current, button, *words)); }
 
-Answer Game::continueClick() { return shows(story::continueClick(current)); }
+Answer Game::continueClick() { return shows(story::continueClick(current, *words)); }
 
-Answer Game::creditsTick() { return shows(story::creditsTick(current)); }
+Answer Game::creditsTick() { return shows(story::creditsTick(current, *words)); }
 
-Answer Game::showScene() { return shows(ShowScene(current)); }
+Answer Game::showScene() { return shows(ShowScene(current, *words)); }
 
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
-    return (std::string(texts::kSaveFailed) += '\n') += where;
+    return (std::string(say(texts::kSaveFailed)) += '\n') += where;
 }
 
 std::vector<std::string> Game::choices() const
@@ -120,7 +127,7 @@ Answer Game::shows(ScreenUpdate update)
     if (update.text) {
         Notice notice{.text = *update.text, .choices = choices()};
         if (screen.picture != lastNoticedPicture)
-            notice.description = pictureDescription(screen.picture);
+            notice.description = pictureDescription(screen.picture, *words);
         lastNoticedPicture = screen.picture;
         if (!notice.description.empty() || !notice.text.empty())
             answer.notice = std::move(notice);
@@ -135,7 +142,7 @@ void Game::showFrame(Answer &answer, Frame frame)
     screen.frame = frame;
 }
 
-std::string spokenForm(const Notice &notice)
+std::string spokenForm(const Notice &notice, const Language &language)
 {
     // A line break is read as a pause; the screen reader speaks it as a blank.
     std::string spoken = notice.text;
@@ -145,7 +152,7 @@ std::string spokenForm(const Notice &notice)
     }
     if (notice.description.empty())
         return spoken;
-    return notice.description + "。" + spoken;
+    return (notice.description + std::string(language.say(kDescriptionEnd))) += spoken;
 }
 
 } // namespace story

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "story/game_state.h"
+#include "story/language.h"
 #include "story/screen_update.h"
+#include "story/words.h"
 
 #include <array>
 #include <optional>
@@ -11,8 +13,10 @@
 
 // The whole game as one session, for every front-end: the window, the
 // terminal and the browser page ask it what each action of the player does
-// and show its answer. Every rule and every word is here; a front-end reads
-// and writes the save file and draws, and decides nothing.
+// and show its answer. Every rule and every word is here, in the language the
+// session was made with (story/language.h); a front-end reads and writes the
+// save file and draws, and decides nothing. The save holds only numbers, so a
+// game saved in one language loads in any other.
 namespace story {
 
 // The two screens: the title and the game screen, in the same place.
@@ -43,8 +47,8 @@ struct Notice {
     friend bool operator==(const Notice &, const Notice &) = default;
 };
 
-// The notice as one line to be spoken.
-std::string spokenForm(const Notice &notice);
+// The notice as one line to be spoken, in language.
+std::string spokenForm(const Notice &notice, const Language &language = japanese());
 
 // The answer to one operation, taken by the front-end in this order: show
 // the frame; write the save bytes (and, should that fail, tell saveFailed()
@@ -79,7 +83,16 @@ struct Shown {
 
 class Game {
 public:
-    Game();
+    explicit Game(const Language &language = japanese());
+
+    // The language every answer is in.
+    const Language &language() const { return *words; }
+    // One of the game's own words (story/texts.h) in that language, for what
+    // a front-end shows itself: its menus, its title, its boxes.
+    std::string_view say(Words text) const { return words->say(text); }
+    std::string say(Words text, std::string_view value) const { return words->say(text, value); }
+    // The version box's three lines, joined by carriage returns.
+    std::string versionBox() const;
 
     // Start-up: the title screen with its picture. Nothing is read.
     Answer start();
@@ -121,6 +134,7 @@ private:
     Answer writes(const Progress &progress);
     void showFrame(Answer &answer, Frame frame);
 
+    const Language *words;
     GameState current;
     Shown screen;
     std::string lastNoticedPicture;

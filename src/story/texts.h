@@ -1,43 +1,74 @@
 #pragma once
 
+#include "story/captions.h"
+#include "story/words.h"
+
 #include <array>
 #include <string_view>
 
 // The game's own words beside the story's: the window's title and menus, the
-// boxes, and what Load and Save say when they fail. UTF-8, as every text of
-// the story.
+// boxes, what Load and Save say when they fail, and the command line's help.
+// UTF-8, as every text of the story; a front-end shows each in the game's
+// language through Game::say().
 namespace story::texts {
 
-inline constexpr std::string_view kGameTitle = "ぴ・こ・ぱ・ろ　モル・ケッタ";
+inline constexpr Words kGameTitle =
+    words("the game's title: the window's title bar and the boxes' titles", "ぴ・こ・ぱ・ろ　モル・ケッタ");
 
 // The menu bar. No caption carries an access key.
-inline constexpr std::string_view kFileMenu = "ファイル";
-inline constexpr std::string_view kSaveItem = "保存";
-inline constexpr std::string_view kLoadItem = "呼出";
-inline constexpr std::string_view kStartOverItem = "はじめから";
-inline constexpr std::string_view kExitItem = "終了";
-inline constexpr std::string_view kHelpMenu = "ヘルプ";
-inline constexpr std::string_view kReadmeItem = "README(要IE3～)";
-inline constexpr std::string_view kVersionItem = "バージョン";
+inline constexpr Words kFileMenu = words("menu bar", "ファイル");
+inline constexpr Words kSaveItem = words("File menu", "保存");
+inline constexpr Words kLoadItem = words("File menu", "呼出");
+inline constexpr Words kStartOverItem = words("File menu", "はじめから");
+inline constexpr Words kExitItem = words("File menu: ends the game at once, without saving", "終了");
+inline constexpr Words kHelpMenu = words("menu bar", "ヘルプ");
+inline constexpr Words kReadmeItem =
+    words("Help menu: opens the README page; it says the page needs Internet Explorer 3 or later", "README(要IE3～)");
+inline constexpr Words kVersionItem = words("Help menu", "バージョン");
 
 // What the buttons read before any scene sets them, Command1 first.
-inline constexpr std::array<std::string_view, 4> kCreatedCaptions{"話す", "逃げる", "戦う", "移動"};
+inline constexpr std::array<Words, 4> kCreatedCaptions{captions::kTalk, captions::kFlee, captions::kFight,
+                                                       captions::kGo};
 
-// The version box: three lines, each after a carriage return.
-inline constexpr std::string_view kVersion = "ぴ・こ・ぱ・ろモル・ケッタ\r         Ver.1.10\r 1998.9.27";
+// The version box: the title, then two lines, each after a carriage return.
+inline constexpr Words kVersionTitle = words("version box, first line: the game's title", "ぴ・こ・ぱ・ろモル・ケッタ");
+inline constexpr std::string_view kVersionLines = "\r         Ver.1.10\r 1998.9.27";
 
 // A failed save names the file after this line.
-inline constexpr std::string_view kSaveFailed = "保存できませんでした。";
+inline constexpr Words kSaveFailed =
+    words("box: a save that could not be written; the file's path follows", "保存できませんでした。");
 // What Load says when it finds no save it can use: in a box during a game,
 // on the game screen before any.
-inline constexpr std::string_view kNoSave = "セーブデータがありません。";
-inline constexpr std::string_view kUnreadableSave = "セーブデータを読み込めませんでした。";
-inline constexpr std::string_view kNoSaveScreen = "　セーブデータがありません。「はじめから」を選んでください。";
-inline constexpr std::string_view kUnreadableSaveScreen =
-    "　セーブデータを読み込めませんでした。「はじめから」を選んでください。";
+inline constexpr Words kNoSave = words("box: Load found no saved game", "セーブデータがありません。");
+inline constexpr Words kUnreadableSave =
+    words("box: Load could not read the saved game", "セーブデータを読み込めませんでした。");
+inline constexpr Words kNoSaveScreen = words("text area: Load found no saved game before any game was started",
+                                             "　セーブデータがありません。「はじめから」を選んでください。");
+inline constexpr Words kUnreadableSaveScreen =
+    words("text area: Load could not read the saved game before any game was started",
+          "　セーブデータを読み込めませんでした。「はじめから」を選んでください。");
 
-// The README command's failures; the second names the page after it.
-inline constexpr std::string_view kReadmeMissing = "readme.html が見つかりません。";
-inline constexpr std::string_view kBrowserFailed = "ブラウザを開けませんでした。次のページを直接開いてください。";
+// The README page in this language, in the program's folder, and the
+// README command's failures; the second names the page after it.
+inline constexpr Words kReadmePage = words(
+    "the README page's file name, beside the program: a translation of the page, or the Japanese one", "readme.html");
+inline constexpr Words kReadmeMissing =
+    words("box: the README page is missing; %s stands for its file name", "%s が見つかりません。");
+inline constexpr Words kBrowserFailed = words("box: no web browser opened the README page; the page's path follows",
+                                              "ブラウザを開けませんでした。次のページを直接開いてください。");
+
+// What "morketta --help" prints; %s is the list of the languages' codes.
+inline constexpr Words kHelp =
+    words("command line: morketta --help",
+          "Usage: morketta [--scale N] [--lang CODE]\n"
+          "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
+          "\n"
+          "      --scale N    open the window N times larger (N is 1, 2, 3 or 4)\n"
+          "      --lang CODE  play in the language CODE (%s)\n"
+          "      --help       display this help and exit\n"
+          "      --version    output version information and exit\n"
+          "\n"
+          "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
+          "else in the user's data folder. See morketta(6).\n");
 
 } // namespace story::texts

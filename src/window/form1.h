@@ -24,8 +24,10 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Pictures, the save file and the page are found in programFolder.
-    explicit Form1(const QString &programFolder, QWidget *parent = nullptr);
+    // Pictures, the save file and the page are found in programFolder; every
+    // word is in language.
+    explicit Form1(const QString &programFolder, const story::Language &language = story::japanese(),
+                   QWidget *parent = nullptr);
 
     // The README command's browser; the desktop's default browser unless set.
     void setBrowserFactory(BrowserFactory factory) { browserFactory = std::move(factory); }
@@ -77,6 +79,8 @@ private:
     void perform(const story::Answer &answer);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
+    // One of the game's own words, in the game's language.
+    QString say(story::Words words) const;
 
     // Save file: a save reports whether it succeeded, a load what it found.
     bool SaveProgress(const std::string &bytes);

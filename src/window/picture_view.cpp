@@ -1,8 +1,5 @@
 #include "window/picture_view.h"
 
-#include "story/pictures.h"
-#include "window/story_text.h"
-
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,11 +9,11 @@ PictureView::PictureView(bool bordered, QWidget *parent) : QWidget(parent), bord
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureView::setPicture(const QImage &newImage, const QString &newName)
+void PictureView::setPicture(const QImage &newImage, const QString &newName, const QString &description)
 {
     image = newImage;
     name = newName;
-    setAccessibleName(fromStory(story::pictureDescription(toStory(name))));
+    setAccessibleName(description);
     update();
 }
 

@@ -14,8 +14,9 @@ class PictureView : public QWidget {
 public:
     explicit PictureView(bool bordered, QWidget *parent = nullptr);
 
-    // An empty image leaves the view empty; the name is kept either way.
-    void setPicture(const QImage &image, const QString &name);
+    // An empty image leaves the view empty; the name is kept either way, and
+    // a screen reader is told the description.
+    void setPicture(const QImage &image, const QString &name, const QString &description);
     // Frees the pixels without repainting, for a new picture that follows
     // at once: decoded into the memory just freed, it loads faster.
     void releasePicture();

@@ -19,7 +19,7 @@ public:
     void writeSaveFile(const QByteArray &bytes) const;
 
     // A small README page beside the program, for the README command to open.
-    void writePage() const;
+    void writePage(const QString &name = QStringLiteral("readme.html")) const;
 
     void removeAssetFolder() const;
     void removePicture(const QString &name) const;
