@@ -1,9 +1,10 @@
 #include "golden_texts.h"
-#include "window_driver.h"
 #include "savefile/leftover_temporaries.h"
+#include "saves.h"
 #include "window/form1.h"
 #include "window/picture_file.h"
 #include "window/picture_view.h"
+#include "window_driver.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QByteArray kHermitSave(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+const QByteArray kHermitSave(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 
 using namespace std::chrono_literals;
 
