@@ -8,6 +8,7 @@
 #include "story/game.h"
 #include "story/language.h"
 #include "story/message_catalogue.h"
+#include "story/pictures.h"
 #include "story/story_rules.h"
 #include "story/texts.h"
 
@@ -157,6 +158,9 @@ private slots:
     void everyAnswerInEnglish();
     void sameGameInEveryLanguage_data();
     void sameGameInEveryLanguage();
+    void languageChangedDuringPlay_data();
+    void languageChangedDuringPlay();
+    void languageChangedBeforeAnyGame();
     void languagesOffered();
     void languageByCode_data();
     void languageByCode();
@@ -237,6 +241,80 @@ void LanguagesTest::sameGameInEveryLanguage()
         QCOMPARE(static_cast<const story::Progress &>(resumed.state()).Scene,
                  story::CheckpointScene(other.state().Scene));
     }
+}
+
+void LanguagesTest::languageChangedDuringPlay_data()
+{
+    QTest::addColumn<int>("steps"); // taken on the road before the change
+    QTest::addColumn<int>("ticks"); // then credits slides
+    const int road = int(shortestRoad().size());
+    for (int steps = 0; steps <= road; ++steps)
+        QTest::addRow("after-%d-steps", steps) << steps << 0;
+    for (const int ticks : {1, 8, 10})
+        QTest::addRow("after-%d-slides", ticks) << road << ticks;
+}
+
+void LanguagesTest::languageChangedDuringPlay()
+{
+    // The screen said anew is what the game played in English all along shows,
+    // and the game goes on in English from there, and back in Japanese.
+    QFETCH(int, steps);
+    QFETCH(int, ticks);
+    story::Game changed;
+    story::Game english_(english());
+    const auto play = [](story::Game &game, Action action) {
+        const std::optional<story::Button> button = buttonOf(action);
+        return button ? game.verb(*button) : game.continueClick();
+    };
+    changed.startOver();
+    english_.startOver();
+    for (int i = 0; i < steps; ++i) {
+        play(changed, shortestRoad()[std::size_t(i)].action);
+        play(english_, shortestRoad()[std::size_t(i)].action);
+    }
+    for (int i = 0; i < ticks; ++i) {
+        changed.creditsTick();
+        english_.creditsTick();
+    }
+    const story::GameState before = changed.state();
+    const story::Answer answer = changed.changeLanguage(english());
+    QCOMPARE(changed.shown(), english_.shown());
+    QCOMPARE(changed.state(), before);
+    QVERIFY(!answer.save);
+    QVERIFY(answer.notice);
+    QCOMPARE(answer.notice->description, std::string(story::pictureDescription(english_.shown().picture, english())));
+    QCOMPARE(answer.notice->text, english_.shown().text);
+    for (std::size_t i = std::size_t(steps); i < shortestRoad().size(); ++i) {
+        play(changed, shortestRoad()[i].action);
+        play(english_, shortestRoad()[i].action);
+        QCOMPARE(changed.shown(), english_.shown());
+    }
+    // At the end of the road, back in the game's own words.
+    story::Game japanese;
+    japanese.startOver();
+    for (const RoadStep &step : shortestRoad())
+        play(japanese, step.action);
+    for (int i = 0; i < ticks; ++i)
+        japanese.creditsTick();
+    changed.changeLanguage(story::japanese());
+    QCOMPARE(changed.shown(), japanese.shown());
+}
+
+void LanguagesTest::languageChangedBeforeAnyGame()
+{
+    // The captions the buttons have before any scene, and the screen of a
+    // Load that found no save.
+    story::Game game;
+    game.start();
+    story::Game english_(english());
+    english_.start();
+    game.changeLanguage(english());
+    QCOMPARE(game.shown(), english_.shown());
+    game.load(story::SaveRead::missing());
+    english_.load(story::SaveRead::missing());
+    game.changeLanguage(story::japanese());
+    game.changeLanguage(english());
+    QCOMPARE(game.shown(), english_.shown());
 }
 
 void LanguagesTest::languagesOffered()

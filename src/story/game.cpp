@@ -15,8 +15,16 @@ constexpr Words kDescriptionEnd = words("screen reader: between a picture's desc
 
 Game::Game(const Language &language) : words(&language)
 {
-    for (std::size_t i = 0; i < kButtonCount; ++i)
+    const Step created = [](GameState &, const Language &in) {
+        ScreenUpdate update;
+        for (std::size_t i = 0; i < kButtonCount; ++i)
+            update.buttons[i].caption = std::string(in.say(texts::kCreatedCaptions[i]));
+        return update;
+    };
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        captionSources[i] = {current, created};
         screen.buttons[i].caption = say(texts::kCreatedCaptions[i]);
+    }
 }
 
 std::string Game::versionBox() const { return std::string(say(texts::kVersionTitle)) += texts::kVersionLines; }
@@ -34,9 +42,8 @@ Answer Game::start()
 
 Answer Game::startOver()
 {
-    const ScreenUpdate opening = story::startOver(current, *words);
+    Answer answer = run([](GameState &state, const Language &in) { return story::startOver(state, in); });
     started = true;
-    Answer answer = shows(opening);
     showFrame(answer, Frame::Game);
     answer.save = encodeProgress(current);
     return answer;
@@ -47,7 +54,9 @@ Answer Game::load(const SaveRead &read)
     if (read.found == SaveRead::Found::Bytes) {
         if (const std::optional<Progress> progress = decodeProgress(read.bytes)) {
             started = true;
-            Answer answer = shows(enterGame(current, *progress, *words));
+            Answer answer = run([progress = *progress](GameState &state, const Language &in) {
+                return enterGame(state, progress, in);
+            });
             showFrame(answer, Frame::Game);
             return answer;
         }
@@ -59,7 +68,9 @@ Answer Game::load(const SaveRead &read)
         answer.message = std::string(say(missing ? texts::kNoSave : texts::kUnreadableSave));
         return answer;
     }
-    Answer answer = shows(messageScreen(say(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen)));
+    Answer answer = run([missing](GameState &, const Language &in) {
+        return messageScreen(in.say(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen));
+    });
     showFrame(answer, Frame::Game);
     return answer;
 }
@@ -84,13 +95,56 @@ Answer Game::exit()
     return {};
 }
 
-Answer Game::verb(Button button) { return shows(verbClick(current, button, *words)); }
+Answer Game::verb(Button button)
+{
+    return run([button](GameState &state, const Language &in) { return verbClick(state, button, in); });
+}
 
-Answer Game::continueClick() { return shows(story::continueClick(current, *words)); }
+Answer Game::continueClick()
+{
+    return run([](GameState &state, const Language &in) { return story::continueClick(state, in); });
+}
 
-Answer Game::creditsTick() { return shows(story::creditsTick(current, *words)); }
+Answer Game::creditsTick()
+{
+    return run([](GameState &state, const Language &in) { return story::creditsTick(state, in); });
+}
 
-Answer Game::showScene() { return shows(ShowScene(current, *words)); }
+Answer Game::showScene()
+{
+    return run([](GameState &state, const Language &in) { return ShowScene(state, in); });
+}
+
+Answer Game::changeLanguage(const Language &language)
+{
+    words = &language;
+    // Each caption and the text as the step that put it up says it now.
+    const auto again = [&](const Source &source) {
+        GameState before = source.before;
+        return source.step(before, language);
+    };
+    ScreenUpdate update;
+    for (std::size_t i = 0; i < kButtonCount; ++i)
+        update.buttons[i].caption = again(captionSources[i]).buttons[i].caption;
+    if (textSource)
+        update.text = again(*textSource).text;
+    // The picture is described again, in the new words.
+    lastNoticedPicture.clear();
+    return shows(update);
+}
+
+Answer Game::run(const Step &step)
+{
+    const GameState before = current;
+    ScreenUpdate update = step(current, *words);
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        if (update.buttons[i].caption)
+            captionSources[i] = {before, step};
+    }
+    if (update.text)
+        textSource = Source{before, step};
+    return shows(std::move(update));
+}
 
 std::string Game::saveFailed(std::string_view where) const
 {

@@ -6,6 +6,7 @@
 #include "story/words.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,10 @@ public:
     std::string say(Words text, std::string_view value) const { return words->say(text, value); }
     // The version box's three lines, joined by carriage returns.
     std::string versionBox() const;
+    // Speaks language from now on, and answers with the screen as it stands
+    // said anew in it: the captions, the text, and for a screen reader the
+    // picture and the text. Nothing of the game changes.
+    Answer changeLanguage(const Language &language);
 
     // Start-up: the title screen with its picture. Nothing is read.
     Answer start();
@@ -130,6 +135,17 @@ public:
     std::vector<std::string> choices() const;
 
 private:
+    // A step of the story, which answers in the language it is given; kept
+    // with the state it started from for each caption and for the text on
+    // screen, so that they can be said again in another language.
+    using Step = std::function<ScreenUpdate(GameState &, const Language &)>;
+    struct Source {
+        GameState before;
+        Step step;
+    };
+
+    // Takes the step on the game and shows what it answers.
+    Answer run(const Step &step);
     Answer shows(ScreenUpdate update);
     Answer writes(const Progress &progress);
     void showFrame(Answer &answer, Frame frame);
@@ -137,6 +153,8 @@ private:
     const Language *words;
     GameState current;
     Shown screen;
+    std::array<Source, kButtonCount> captionSources;
+    std::optional<Source> textSource;
     std::string lastNoticedPicture;
     bool started = false;
     bool ended = false;

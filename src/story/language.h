@@ -16,7 +16,8 @@
 //
 // A front-end chooses one and gives it to story::Game, which then answers in
 // it; for the words a front-end shows itself (story/texts.h), it asks
-// Game::say() or Language::say().
+// Game::say() or Language::say(). Game::changeLanguage() switches during a
+// game and says the screen anew.
 //
 //     const story::Language &language = story::preferredLanguage({"en-US", "en"});
 //     story::Game game(language);
