@@ -2,10 +2,10 @@
 // with the game's font against the control that shows it at 1x: nothing may
 // be cut off.
 #include "every_answer.h"
-#include "program_folder.h"
 #include "story/language.h"
 #include "window/form1.h"
 #include "window/verb_button.h"
+#include "window_driver.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -65,7 +65,7 @@ void TextFitTest::theGameFont()
     // Measured with another font, the figures would say nothing.
     ProgramFolder folder;
     Form1 form(folder.path());
-    const QString family = QFontInfo(form.findChild<QLabel *>(QStringLiteral("Label1"))->font()).family();
+    const QString family = QFontInfo(child<QLabel>(form, "Label1")->font()).family();
     QVERIFY2(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("ＭＳ Ｐゴシック"), qPrintable(family));
 }
 
@@ -96,7 +96,7 @@ void TextFitTest::fits()
     QFETCH(QString, shown);
     const Form1 &form = windowIn(code);
     if (caption) {
-        const auto *button = form.findChild<VerbButton *>(QStringLiteral("Command1"));
+        const auto *button = child<VerbButton>(form, "Command1");
         const QRect room = button->captionRoom();
         const QSizeF size = QFontMetricsF(button->font()).size(Qt::TextSingleLine, shown);
         QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
@@ -108,7 +108,7 @@ void TextFitTest::fits()
     } else {
         // Laid out as the label paints it: wrapped at its width, a new line at
         // each carriage return.
-        const auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
+        const auto *label = child<QLabel>(form, "Label1");
         const QRect area = label->contentsRect();
         QString text = shown;
         text.replace(u'\r', u'\n');

@@ -99,8 +99,8 @@ void WindowLanguageTest::menusAndTitle()
     QCOMPARE(texts(menus[0]->menu()), (QStringList{kSaveItem, kLoadItem, kStartOverItem, "-", kExitItem}));
     QCOMPARE(texts(menus[1]->menu()), (QStringList{kReadmeItem, kVersionItem}));
     // The shortcuts are the same keys in every language.
-    QCOMPARE(form.findChild<QAction *>(QStringLiteral("idsave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(form.findChild<QAction *>(QStringLiteral("idend"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(child<QAction>(form, "idsave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(child<QAction>(form, "idend")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
 }
 
 void WindowLanguageTest::roadOnScreen()
@@ -117,7 +117,7 @@ void WindowLanguageTest::roadOnScreen()
         // A screen reader hears the picture's description when it changed, then the text.
         const QString described =
             QString::fromUtf8(story::pictureDescription(model.screen.picture.toStdString(), english()));
-        QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Image1"))->accessibleName(), described);
+        QCOMPARE(child<QWidget>(form, "Image1")->accessibleName(), described);
         const QString text = QString(model.screen.text).replace(u'\r', u' ');
         const QString heard = model.screen.picture == picture ? text : described + QStringLiteral(". ") + text;
         QCOMPARE(notices.newest(), model.told ? heard : QString());
@@ -186,7 +186,7 @@ void WindowLanguageTest::picturesWithWords()
     Form1 form(folder.path(), *story::languageOf(code.toStdString()));
     form.gameState() = story::GameState{{9, 0, 0, 0, 0}, 0, 0, ".vorn"};
     form.ShowScene();
-    const auto *view = form.findChild<PictureView *>(QStringLiteral("Image1"));
+    const auto *view = child<PictureView>(form, "Image1");
     QCOMPARE(view->pictureName(), QStringLiteral("map"));
     QVERIFY(!view->picture().isNull());
     QCOMPARE(view->picture().convertToFormat(QImage::Format_RGB32) == own, ownShown);
