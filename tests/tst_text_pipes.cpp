@@ -1,10 +1,10 @@
 #include "golden_texts.h"
 #include "message_box_answerer.h"
+#include "saves.h"
 #include "scripted_play.h"
 #include "text_program.h"
 #include "window_driver.h"
 
-#include "story/progress_format.h"
 #include "terminal/line_splitter.h"
 
 #include <QProcess>
@@ -14,10 +14,6 @@
 #include <csignal>
 
 namespace {
-
-using story::Progress;
-
-QByteArray saveOf(const Progress &progress) { return QByteArray::fromStdString(story::encodeProgress(progress)); }
 
 // The lines of piped input, as the program takes them.
 QStringList linesOf(const QByteArray &input, bool &lastWithoutFeed)
@@ -139,7 +135,7 @@ void TextPipesTest::scripts_data()
 
     const QByteArray toTheHouse = "n\n\n\n";
     QTest::newRow("to-the-map") << toTheHouse + "4\n" << QByteArray() << std::optional(saveOf({9, 0, 0, 0, 0}));
-    QTest::newRow("exit-writes-nothing") << toTheHouse + "4\nq\n2\n" << QByteArray() << std::optional(saveOf({}));
+    QTest::newRow("exit-writes-nothing") << toTheHouse + "4\nq\n2\n" << QByteArray() << std::optional(kFreshSave);
     QTest::newRow("exit-on-title") << QByteArray("q\n") << QByteArray() << std::optional<QByteArray>();
     QTest::newRow("nothing-typed") << QByteArray() << QByteArray() << std::optional<QByteArray>();
     QTest::newRow("windows-line-ends-last-unended")
@@ -153,7 +149,7 @@ void TextPipesTest::scripts_data()
                                     << std::optional(saveOf({10, 1, 0, 0, 0}));
     QTest::newRow("title-loads-save") << QByteArray("\n4\n") << saveOf({30, 1, 1, 0, 0})
                                       << std::optional(saveOf({9, 1, 1, 0, 0}));
-    QTest::newRow("title-finds-no-save") << QByteArray("\nn\n") << QByteArray() << std::optional(saveOf({}));
+    QTest::newRow("title-finds-no-save") << QByteArray("\nn\n") << QByteArray() << std::optional(kFreshSave);
 }
 
 void TextPipesTest::scripts()
@@ -173,8 +169,12 @@ void TextPipesTest::scripts()
     const Finished finished = run(terminal.command(), input);
     QCOMPARE(finished.err, QByteArray());
     QCOMPARE(finished.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(finished.out), QString::fromStdString(playedByPipe(input, savedBefore).transcript()));
+    const ScriptedPlay session = playedByPipe(input, savedBefore);
+    QCOMPARE(QString::fromUtf8(finished.out), QString::fromStdString(session.transcript()));
     QCOMPARE(saveIn(terminal.folder()), savedAfter);
+    // The same bytes as the session's own writer gives.
+    QCOMPARE(saveIn(terminal.folder()), session.saved() ? std::optional(QByteArray::fromStdString(*session.saved()))
+                                                         : std::nullopt);
 
     playInWindow(window.form, input);
     QCOMPARE(saveIn(window.folder), savedAfter);
@@ -255,7 +255,7 @@ void TextPipesTest::savesAreShared()
     // Saved in the window at Naccho's after the sword: the terminal loads it
     // from its title screen.
     StartedGame window;
-    window.enter(at(30, 1, 0, 0, 0));
+    window.enter(at({.Scene = 30, .KaqMoved = 1}));
     play(window.form, Action::Command3);
     trigger(window.form, "idsave");
     const QByteArray saved = window.folder.saveFileBytes();

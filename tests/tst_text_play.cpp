@@ -1,6 +1,6 @@
+#include "saves.h"
 #include "scripted_play.h"
 
-#include "story/progress_format.h"
 #include "story/text_play_texts.h"
 
 #include <QFile>
@@ -8,11 +8,7 @@
 
 namespace {
 
-using story::Progress;
-
 QByteArray bytesOf(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
-
-QByteArray saveOf(const Progress &progress) { return bytesOf(story::encodeProgress(progress)); }
 
 QStringList typedLines(const std::vector<std::string> &typed)
 {
@@ -208,7 +204,7 @@ void TextPlayTest::endings_data()
     QTest::newRow("exit-on-title") << QStringList{"q"} << std::optional<QByteArray>();
     QTest::newRow("end-of-input-in-speech") << kaqSpeech << std::optional(saveOf({10, 0, 0, 0, 0}));
     // Exit writes nothing: the file keeps what Start over wrote.
-    QTest::newRow("exit-in-speech") << kaqSpeech + QStringList{"q"} << std::optional(saveOf({}));
+    QTest::newRow("exit-in-speech") << kaqSpeech + QStringList{"q"} << std::optional(kFreshSave);
     QTest::newRow("end-of-input-at-game-over") << kToKanbar + QStringList{"2", ""} << std::optional(saveOf({20, 0, 0, 0, 0}));
     QTest::newRow("end-of-input-as-credits-start") << credits << std::optional(saveOf({40, 1, 1, 1, 1}));
     QTest::newRow("exit-after-save") << credits + QStringList{"s", "q"} << std::optional(saveOf({40, 1, 1, 1, 1}));

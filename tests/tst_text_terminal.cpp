@@ -1,8 +1,8 @@
+#include "saves.h"
 #include "scripted_play.h"
 #include "text_program.h"
 #include "window_driver.h"
 
-#include "story/progress_format.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -10,10 +10,6 @@
 #include <QTest>
 
 namespace {
-
-using story::Progress;
-
-QByteArray saveOf(const Progress &progress) { return QByteArray::fromStdString(story::encodeProgress(progress)); }
 
 QString quotedForShell(const QStringList &command)
 {
@@ -189,7 +185,7 @@ void TextTerminalTest::badLinesThenExit()
     QCOMPARE(terminal.exitStatus(), std::optional(0));
     QVERIFY(terminal.shows(play));
     // Exit writes nothing: the file holds what Start over wrote.
-    QCOMPARE(saveIn(program.folder()), std::optional(saveOf({})));
+    QCOMPARE(saveIn(program.folder()), std::optional(kFreshSave));
 }
 
 void TextTerminalTest::endsAsClosing_data()
@@ -213,7 +209,7 @@ void TextTerminalTest::endsAsClosing()
     std::vector<std::string> typed = kToTheMap;
     typed.push_back(place.toStdString());
     QVERIFY(typeBoth(terminal, play, typed));
-    QCOMPARE(saveIn(program.folder()), std::optional(saveOf({})));
+    QCOMPARE(saveIn(program.folder()), std::optional(kFreshSave));
 
     if (hangsUp) {
         terminal.hangUp();
