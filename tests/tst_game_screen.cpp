@@ -14,14 +14,6 @@
 
 namespace {
 
-template <typename T> T *child(const Form1 &form, const char *name)
-{
-    T *found = form.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 // A window in a fresh program folder, shown and active, on the game screen.
 struct Game : StartedGame {
     Game() : StartedGame(Until::Active) {}

@@ -28,6 +28,9 @@ Screen shown(const Game &game) { return Screen::of(game.shown()); }
 
 SaveRead fileHolding(const QByteArray &bytes) { return SaveRead::of(bytes.toStdString()); }
 
+// Every flag up, as late on the road, at a scene.
+Progress everythingAt(std::uint8_t scene) { return {scene, 1, 1, 1, 1}; }
+
 } // namespace
 
 class SessionTest : public QObject {
@@ -112,11 +115,6 @@ void SessionTest::saveWritesTheCheckpoint_data()
     QTest::addColumn<GameState>("playing");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("resumedText");
-    const Progress all{.KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1};
-    const auto with = [](Progress progress, std::uint8_t scene) {
-        progress.Scene = scene;
-        return progress;
-    };
     QTest::newRow("opening-second") << at({.Scene = 1}, 1) << saveOf({}) << kOpening1;
     QTest::newRow("house") << at({.Scene = 2, .KaqMoved = 1}) << saveOf({.Scene = 2, .KaqMoved = 1}) << kHouse;
     QTest::newRow("map") << at({.Scene = 9, .GotSword = 1}) << saveOf({.Scene = 9, .GotSword = 1}) << kMap;
@@ -126,9 +124,9 @@ void SessionTest::saveWritesTheCheckpoint_data()
     QTest::newRow("flute-line-waits") << at({.Scene = 21, .KaqMoved = 1, .GotSword = 1}, 1)
                                       << saveOf({.Scene = 20, .KaqMoved = 1, .GotSword = 1}) << kKanbar;
     QTest::newRow("naccho") << at({.Scene = 30, .KaqMoved = 1}) << saveOf({.Scene = 30, .KaqMoved = 1}) << kNaccho;
-    QTest::newRow("flute-blown") << at(with(all, 39), 1) << saveOf(with(all, 30)) << kNaccho;
-    QTest::newRow("hermit-talk") << at(with(all, 44), 1) << saveOf(with(all, 40)) << kHermit;
-    QTest::newRow("credits") << at(with(all, 47)) << saveOf(with(all, 40)) << kHermit;
+    QTest::newRow("flute-blown") << at(everythingAt(39), 1) << saveOf(everythingAt(30)) << kNaccho;
+    QTest::newRow("hermit-talk") << at(everythingAt(44), 1) << saveOf(everythingAt(40)) << kHermit;
+    QTest::newRow("credits") << at(everythingAt(47)) << saveOf(everythingAt(40)) << kHermit;
 }
 
 void SessionTest::saveWritesTheCheckpoint()
@@ -183,16 +181,11 @@ void SessionTest::playOnAfterSave_data()
     QTest::addColumn<GameState>("waiting");
     QTest::addColumn<QString>("textAfterClick");
     QTest::addColumn<int>("sceneAfterClick");
-    const Progress all{.KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1};
-    const auto with = [](Progress progress, std::uint8_t scene) {
-        progress.Scene = scene;
-        return progress;
-    };
     QTest::newRow("opening-second") << at({.Scene = 1}, 1) << kHouse << 2;
     QTest::newRow("kaq-speech") << at({.Scene = 11}, 1) << kKaqTears << 10;
     QTest::newRow("flute-line") << at({.Scene = 21, .KaqMoved = 1, .GotSword = 1}, 1) << kFluteGiven << 20;
-    QTest::newRow("flute-blown") << at(with(all, 39), 1) << kHermit << 40;
-    QTest::newRow("hermit-talk") << at(with(all, 43), 1) << kHermitTalk[3] << 44;
+    QTest::newRow("flute-blown") << at(everythingAt(39), 1) << kHermit << 40;
+    QTest::newRow("hermit-talk") << at(everythingAt(43), 1) << kHermitTalk[3] << 44;
 }
 
 void SessionTest::playOnAfterSave()

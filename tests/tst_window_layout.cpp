@@ -18,14 +18,6 @@
 
 namespace {
 
-template <typename T> T *child(const Form1 &form, const char *name)
-{
-    T *found = form.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 // The rows of a widget's picture that hold text-coloured pixels, as bands of
 // consecutive rows: one band a line of text.
 int textLines(const QImage &image)

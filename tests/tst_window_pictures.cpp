@@ -11,18 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace {
-
-template <typename T> T *child(const Form1 &form, const char *name)
-{
-    T *found = form.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-} // namespace
-
 class WindowPicturesTest : public QObject {
     Q_OBJECT
 
