@@ -50,7 +50,7 @@ void playInWindow(Form1 &form, const QByteArray &input)
     bool unused = false;
     for (const QString &line : linesOf(input, unused)) {
         const QString command = line.trimmed();
-        const bool onTitle = form.findChild<QWidget *>(QStringLiteral("Frame2"))->isVisible();
+        const bool onTitle = child<QWidget>(form, "Frame2")->isVisible();
         if (command.isEmpty()) {
             onTitle ? form.Image2_Click() : clickText(form);
         } else if (command.size() == 1 && command.front() >= u'1' && command.front() <= u'4') {

@@ -122,6 +122,27 @@ std::string menuLine()
     return listLine(entries);
 }
 
+std::string titleScreen()
+{
+    return pictureLine(pictureDescription(kTitlePicture)) + asLines(texts::kTitleReadOn) + menuLine();
+}
+
+std::string helpList()
+{
+    std::string lines = "\n";
+    for (const std::string_view row : texts::kTextHelp)
+        lines += asLines(row);
+    return lines;
+}
+
+// Every step but the last waits for the next line.
+TextReply prompting(std::string text, TimerChange timer = TimerChange::Kept)
+{
+    return {.text = std::move(text) + std::string(texts::kPrompt), .timer = timer};
+}
+
+TextReply answered(std::string_view words) { return prompting(asLines(words)); }
+
 } // namespace
 
 TextPlay::TextPlay(SaveFileAccess file) : file(std::move(file)) {}
@@ -157,7 +178,7 @@ TextReply TextPlay::line(std::string_view typed)
     case Command::Repeat:
         return prompting(currentScreen());
     case Command::Help:
-        return prompting(help());
+        return prompting(helpList());
     }
     return answered(texts::kNotUnderstood);
 }
@@ -205,8 +226,6 @@ TextReply TextPlay::readOn()
     return answered(texts::kNothingToRead);
 }
 
-TextReply TextPlay::answered(std::string_view words) const { return prompting(asLines(words)); }
-
 std::string TextPlay::screen(const Answer &answer) const
 {
     if (answer.frame == Frame::Title)
@@ -236,11 +255,6 @@ std::string TextPlay::currentScreen() const
     return lines + underText();
 }
 
-std::string TextPlay::titleScreen() const
-{
-    return pictureLine(pictureDescription(kTitlePicture)) + asLines(texts::kTitleReadOn) + menuLine();
-}
-
 std::string TextPlay::underText() const
 {
     std::vector<std::pair<std::string, std::string_view>> usable;
@@ -257,24 +271,11 @@ std::string TextPlay::underText() const
     return lines;
 }
 
-std::string TextPlay::help() const
-{
-    std::string lines = "\n";
-    for (const std::string_view row : texts::kTextHelp)
-        lines += asLines(row);
-    return lines;
-}
-
 std::string TextPlay::saved(const Answer &answer)
 {
     if (!answer.save || file.write(*answer.save))
         return {};
     return asLines(session.saveFailed(file.where()));
-}
-
-TextReply TextPlay::prompting(std::string text, TimerChange timer) const
-{
-    return {.text = std::move(text) + std::string(texts::kPrompt), .timer = timer};
 }
 
 } // namespace story

@@ -51,21 +51,15 @@ public:
     TextReply close();
 
     const Game &game() const { return session; }
-    // For tests that put the game at a place of the story.
-    Game &game() { return session; }
 
 private:
     TextReply perform(const Answer &answer);
     TextReply press(Button button);
     TextReply readOn();
-    TextReply answered(std::string_view words) const;
     std::string screen(const Answer &answer) const;
     std::string currentScreen() const;
-    std::string titleScreen() const;
     std::string underText() const;
-    std::string help() const;
     std::string saved(const Answer &answer);
-    TextReply prompting(std::string text, TimerChange timer = TimerChange::Kept) const;
 
     SaveFileAccess file;
     Game session;
