@@ -11,9 +11,10 @@ game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins li
 # Only the tests: the licence checker, the validators of the installed menu
 # entry and metadata, an X display for a real start of the game, accessibility
 # switched on headless, a real screen reader with a window manager and silent
-# speech, clang and its sanitizer runtime for the fuzzer, and valgrind.
+# speech, clang and its sanitizer runtime for the fuzzer, valgrind, and a real
+# terminal for the terminal's play.
 test_packages=(reuse desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind)
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind tmux)
 
 packages=("${game_packages[@]}")
 [ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")
