@@ -25,6 +25,8 @@ struct ButtonUpdate {
 };
 
 enum class TimerChange : std::uint8_t { Kept, Start, Stop };
+// The credits timer shows one slide each period.
+constexpr int kCreditsIntervalMs = 5000;
 
 struct ScreenUpdate {
     std::array<ButtonUpdate, kButtonCount> buttons{};

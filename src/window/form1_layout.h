@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story/screen_update.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -27,6 +29,6 @@ constexpr QColor kButtonFace{128, 128, 255};
 constexpr QColor kTextBackground{255, 255, 255};
 
 constexpr double kFontPoints = 9.6;
-constexpr int kCreditsIntervalMs = 5000;
+constexpr int kCreditsIntervalMs = story::kCreditsIntervalMs;
 
 } // namespace layout
