@@ -72,14 +72,24 @@ export async function startBrowser() {
   };
 }
 
-// The credits' timer, run fifty times faster; the delays the page asked for
-// are kept in window.askedIntervals.
-function fastCredits() {
-  const setInterval = window.setInterval.bind(window);
+// The credits' timer, ticked by the test: window.tickCredits() runs what the
+// page asked to run every 5 s, and window.askedIntervals keeps the delays it
+// asked for.
+function creditsOnCall() {
+  const running = new Map();
+  let next = 1;
   window.askedIntervals = [];
-  window.setInterval = (callback, delay, ...rest) => {
+  window.setInterval = (callback, delay) => {
     window.askedIntervals.push(delay);
-    return setInterval(callback, delay / 50, ...rest);
+    running.set(next, callback);
+    return next++;
+  };
+  window.clearInterval = (id) => running.delete(id);
+  window.tickCredits = () => {
+    const callbacks = [...running.values()];
+    for (const callback of callbacks)
+      callback();
+    return callbacks.length;
   };
 }
 
@@ -89,7 +99,7 @@ export async function openGame(context, url, { viewport = { width: 804, height: 
   page.on('pageerror', (error) => errors.push(error.message));
   page.errors = errors;
   await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(fastCredits);
+  await page.evaluateOnNewDocument(creditsOnCall);
   if (before)
     await page.evaluateOnNewDocument(before);
   await page.goto(url);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, kShortestRoad, lastNotice, noticeCount, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
+  ask, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
 } from './harness.mjs';
 
 let chromium;
@@ -40,20 +40,14 @@ async function fontsOf(page, selectors) {
   return [...used];
 }
 
-// Lets the credits roll to their end and checks each slide, and that the
-// timer was asked for the game's five seconds.
+// Rolls the credits to their end, one tick at a time, and checks each slide,
+// and that the timer was asked for the game's five seconds and stopped.
 async function rollCredits(page, twin) {
   for (let slide = 0; slide < 10; ++slide) {
-    const expected = await ask(twin, 'creditsTick');
-    await page.waitForFunction((count) => document.getElementById('announcer').childElementCount >= count, {},
-      Math.min(8, (await noticeCount(page)) + 1));
-    await page.waitForFunction((text) => document.getElementById('Label1').textContent === text, {},
-      expected.screen.text);
-    await expectStep(page, expected, `credits slide ${slide}`);
+    assert.equal(await page.evaluate(() => window.tickCredits()), 1, `the timer runs before slide ${slide}`);
+    await expectStep(page, await ask(twin, 'creditsTick'), `credits slide ${slide}`);
   }
-  const last = await screenOf(page);
-  await new Promise((resolve) => setTimeout(resolve, 500)); // five more ticks, were the timer still on
-  assert.deepEqual(await screenOf(page), last, 'the HAPPY END slide stays');
+  assert.equal(await page.evaluate(() => window.tickCredits()), 0, 'the timer stopped at HAPPY END');
   assert.deepEqual(await page.evaluate(() => window.askedIntervals), [5000]);
 }
 

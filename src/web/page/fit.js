@@ -10,8 +10,9 @@
     const steps = Math.max(1, Math.floor(Math.min((innerWidth * ratio) / width, (innerHeight * ratio) / height)));
     const style = document.documentElement.style;
     style.setProperty('--scale', String(steps / ratio));
-    style.setProperty('--left', `${Math.max(0, Math.floor((innerWidth * ratio - width * steps) / 2)) / ratio}px`);
-    style.setProperty('--top', `${Math.max(0, Math.floor((innerHeight * ratio - height * steps) / 2)) / ratio}px`);
+    // Whole CSS pixels, which are whole device pixels too where the ratio is.
+    style.setProperty('--left', `${Math.max(0, Math.floor((innerWidth - (width * steps) / ratio) / 2))}px`);
+    style.setProperty('--top', `${Math.max(0, Math.floor((innerHeight - (height * steps) / ratio) / 2))}px`);
   }
   fitToViewport();
   addEventListener('resize', fitToViewport);

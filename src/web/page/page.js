@@ -19,10 +19,12 @@ const box = $('box');
 const waitingMessages = [];
 let credits = null;
 let shownPicture = null;
+let downloadUrl = null;
 
 function putWords() {
   const words = session.words();
   document.title = words.title;
+  $('heading').textContent = words.title;
   const captions = {
     idfiles: words.fileMenu,
     idsave: words.saveItem,
@@ -66,13 +68,15 @@ function tell(message) {
   box.showModal();
 }
 
+// The file stays to be had until the next one: a browser may fetch it late.
 function download(bytes) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  if (downloadUrl)
+    URL.revokeObjectURL(downloadUrl);
+  downloadUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   const link = document.createElement('a');
-  link.href = url;
+  link.href = downloadUrl;
   link.download = game.saveFileName;
   link.click();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
 function announce(text) {
@@ -91,6 +95,11 @@ function render(shown) {
   shown.buttons.forEach((button, i) => {
     verbs[i].textContent = button.caption;
     verbs[i].disabled = !button.enabled;
+    // A blank button offers nothing to hear.
+    if (button.caption === '' && !button.enabled)
+      verbs[i].setAttribute('aria-hidden', 'true');
+    else
+      verbs[i].removeAttribute('aria-hidden');
   });
   if (shown.picture && shown.picture !== shownPicture) {
     showPicture($('Image1'), shown.picture);
