@@ -129,6 +129,14 @@ private:
 
 std::string pictureDescription(const std::string &name) { return std::string(story::pictureDescription(name)); }
 
+val pictureNames()
+{
+    val names = val::array();
+    for (const story::Picture &picture : story::kPictures)
+        names.call<void>("push", std::string(picture.name));
+    return names;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(morketta)
@@ -153,6 +161,7 @@ EMSCRIPTEN_BINDINGS(morketta)
         .function("shown", &WebSession::shown)
         .function("words", &WebSession::words);
     emscripten::function("pictureDescription", &pictureDescription);
+    emscripten::function("pictureNames", &pictureNames);
     emscripten::constant("creditsIntervalMs", story::kCreditsIntervalMs);
     // A file is read no further than this: one byte past the largest save,
     // so that the session sees it is too long without it being read whole.

@@ -47,12 +47,12 @@ export function desktopSave(...progress) {
   }
 }
 
-export async function startBrowser() {
-  const server = await serve(webDir);
+export async function startBrowser({ folder = webDir, extraArgs = [] } = {}) {
+  const server = await serve(folder);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(path.join(tmpdir(), 'morketta-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio'];
+    '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio', ...extraArgs];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
   const browser = await puppeteer.launch({

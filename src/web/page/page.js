@@ -52,9 +52,23 @@ function putWords() {
   return words;
 }
 
+const pictureUrl = (name) => `pictures/${name}.png`;
+
 function showPicture(image, name) {
-  image.src = `pictures/${name}.png`;
+  image.src = pictureUrl(name);
   image.alt = game.pictureDescription(name);
+}
+
+// Every picture loaded and decoded ahead, and kept, so that a new picture
+// comes in the same frame as its text.
+const keptPictures = [];
+function loadPicturesAhead() {
+  for (const name of game.pictureNames()) {
+    const image = new Image();
+    image.src = pictureUrl(name);
+    image.decode().catch(() => {});
+    keptPictures.push(image);
+  }
 }
 
 // The modal box, one message at a time.
@@ -223,3 +237,4 @@ document.addEventListener('visibilitychange', () => {
     saveOnLeaving();
 });
 perform(session.start());
+loadPicturesAhead();
