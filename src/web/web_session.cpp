@@ -7,10 +7,10 @@
 #include <emscripten/val.h>
 
 // The game session as the browser page sees it. Every operation answers with
-// a plain object that the page takes in this order: frame, titlePicture,
-// save (bytes to keep), download (bytes to hand the player), message (a
-// box), then the screen as a whole (shown()), timer, notice (for the live
-// region). Bytes cross as Uint8Array, texts as UTF-8 strings.
+// a plain object that the page takes in this order: titlePicture, save (bytes
+// to keep), download (bytes to hand the player), message (a box), then the
+// whole screen as shown() has it, frame included, timer, and notice (for the
+// live region). Bytes cross as Uint8Array, texts as UTF-8 strings.
 
 namespace {
 
@@ -47,8 +47,6 @@ const char *timerName(story::TimerChange change)
 val objectOf(const story::Answer &answer)
 {
     val out = val::object();
-    if (answer.frame)
-        out.set("frame", std::string(*answer.frame == story::Frame::Game ? "game" : "title"));
     if (answer.titlePicture)
         out.set("titlePicture", *answer.titlePicture);
     if (answer.save)

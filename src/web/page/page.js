@@ -17,7 +17,7 @@ const verbs = ['Command1', 'Command2', 'Command3', 'Command4'].map($);
 const tabOrder = [...verbs].reverse();
 const box = $('box');
 const waitingMessages = [];
-let credits = null;
+let creditsTimer = null;
 let shownPicture = null;
 let downloadUrl = null;
 
@@ -146,8 +146,8 @@ function perform(answer) {
     tell(answer.message);
   render(session.shown());
   if (answer.timer !== 'kept') {
-    clearInterval(credits);
-    credits = answer.timer === 'start' ? setInterval(() => perform(session.creditsTick()), game.creditsIntervalMs) : null;
+    clearInterval(creditsTimer);
+    creditsTimer = answer.timer === 'start' ? setInterval(() => perform(session.creditsTick()), game.creditsIntervalMs) : null;
   }
   keepFocus();
   if (answer.notice)
