@@ -1,7 +1,8 @@
 // What a player of the browser version waits for, in headless Chromium:
 // the first frame of the title screen beside a bare page that shows the same
 // title picture, the two loaded in turn in one run and the ratio taken pair by
-// pair; and the time from a click to the next painted frame. Run by
+// pair; and the time from a click to the next painted frame, beside a bare
+// button that sets a text. Run by
 // tools/web_bench.sh; node bench/web_bench.mjs [PAIRS] [CLICKS].
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -16,6 +17,16 @@ const clicks = Number(process.argv[3] ?? 101);
 const kBarePage = `<!DOCTYPE html>
 <html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"></head>
 <body style="margin:0;background:#303030"><img src="pictures/open.png" width="800" height="600" alt=""></body></html>
+`;
+
+// The floor for a click: a button that puts a text on the page.
+const kBareClickPage = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head>
+<body><button id="Command1">見る</button><div id="text"></div>
+<script>document.getElementById('Command1').onclick = () => {
+  const text = document.getElementById('text');
+  text.textContent = text.textContent ? '' : '　ここはバボン谷です。';
+};</script></body></html>
 `;
 
 // In the page, before anything else: when the largest picture was painted,
@@ -61,6 +72,7 @@ const row = (name, values, unit = 'ms') => {
 const folder = mkdtempSync(path.join(tmpdir(), 'morketta-bench-'));
 cpSync(webDir, folder, { recursive: true });
 writeFileSync(path.join(folder, 'bare.html'), kBarePage);
+writeFileSync(path.join(folder, 'bare_click.html'), kBareClickPage);
 // Frames as fast as they can be made, so that a frame's time is the work's,
 // not the wait for the display's next refresh.
 const chromium = await startBrowser({ extraArgs: ['--disable-gpu-vsync', '--disable-frame-rate-limit'], folder });
@@ -80,18 +92,9 @@ for (let i = 0; i < pairs; ++i) {
   ratios.push(ours.picture / floor.picture);
 }
 
-// Clicks on the game screen: from the click's own time stamp to the frame
-// painted after it, and how long the page's handler took.
-const context = await chromium.browser.createBrowserContext();
-const page = await context.newPage();
-await page.setViewport({ width: 804, height: 680 });
-await page.goto(chromium.url);
-await waitForSession(page);
-await page.click('#idfiles');
-await page.click('#idstr');
-for (const action of kShortestRoad.slice(0, 2))
-  await page.click(selectorOf(action));
-await page.evaluate(() => {
+// From a click's own time stamp to the frame painted after it, and to the
+// end of the page's handler, for every click on these buttons in turn.
+function watchClicks() {
   window.clickTimes = [];
   // Heard as the click bubbles up, after the button's own handler.
   document.addEventListener('click', (event) => {
@@ -104,14 +107,31 @@ await page.evaluate(() => {
       channel.port2.postMessage(null);
     });
   });
-});
-// 見る at the house and at the map's ケイス港 and back: text, and picture.
-const cycle = ['#Command1', '#Command4', '#Command2', '#Command4', '#Command1'];
-for (let i = 0; i < clicks; ++i) {
-  await page.click(cycle[i % cycle.length]);
-  await page.waitForFunction((n) => window.clickTimes.length >= n, {}, i + 1);
 }
-const times = await page.evaluate(() => window.clickTimes);
+
+async function clickTimes(page, buttons) {
+  await page.evaluate(watchClicks);
+  for (let i = 0; i < clicks; ++i) {
+    await page.click(buttons[i % buttons.length]);
+    await page.waitForFunction((n) => window.clickTimes.length >= n, {}, i + 1);
+  }
+  return page.evaluate(() => window.clickTimes);
+}
+
+const context = await chromium.browser.createBrowserContext();
+const page = await context.newPage();
+await page.setViewport({ width: 804, height: 680 });
+await page.goto(chromium.url);
+await waitForSession(page);
+await page.click('#idfiles');
+await page.click('#idstr');
+for (const action of kShortestRoad.slice(0, 2))
+  await page.click(selectorOf(action));
+// 見る at the house, and to the map, ケイス港 and back: texts and pictures.
+const times = await clickTimes(page, ['#Command1', '#Command4', '#Command2', '#Command4', '#Command1']);
+const floorPage = await context.newPage();
+await floorPage.goto(`${chromium.url}bare_click.html`);
+const floorTimes = await clickTimes(floorPage, ['#Command1']);
 await context.close();
 await chromium.close();
 rmSync(folder, { recursive: true, force: true });
@@ -126,5 +146,6 @@ console.log(row('game: the menu bar\'s words painted', words));
 console.log(`\nA click on the game screen, ${clicks} clicks (見る, 移動, ケイス港, 移動 in turn):\n`);
 console.log('| what | ms: median (min–max) |');
 console.log('|---|---:|');
-console.log(row('click to the end of the page\'s handler', times.map((t) => t[0])));
-console.log(row('click to the next painted frame', times.map((t) => t[1])));
+console.log(row('game: click to the end of the page\'s handler', times.map((t) => t[0])));
+console.log(row('game: click to the next painted frame', times.map((t) => t[1])));
+console.log(row('bare button that sets a text: click to the next painted frame', floorTimes.map((t) => t[1])));
