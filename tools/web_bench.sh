@@ -9,4 +9,4 @@ bash tools/build.sh --tests >/dev/null
 # The browser tests' first step installs the npm packages the bench shares.
 ctest --test-dir build -R '^web_modules$' >/dev/null
 MORKETTA_WEB_DIR="$PWD/build/web" MORKETTA_WEB_MODULES="$PWD/build/tests/web" \
-  MORKETTA_DESKTOP_SAVE="$PWD/build/tests/web/desktop_save" node bench/web_bench.mjs "$@"
+  node bench/web_bench.mjs "$@"

@@ -2,7 +2,7 @@
 // Chromium driven by puppeteer-core, and a twin of the game session in the
 // same page, which says what the page must show after each step.
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -40,8 +40,21 @@ function onPath(name) {
 export function desktopSave(...progress) {
   const folder = mkdtempSync(path.join(tmpdir(), 'morketta-desktop-'));
   try {
-    execFileSync(need('MORKETTA_DESKTOP_SAVE'), [folder, ...progress.map(String)]);
+    execFileSync(need('MORKETTA_DESKTOP_PROGRESS'), ['write', folder, ...progress.map(String)]);
     return readFileSync(path.join(folder, 'sp.quenz'));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// What the desktop's Load reads from these bytes: the five values, or null.
+export function desktopRead(bytes) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'morketta-desktop-'));
+  try {
+    const file = path.join(folder, 'sp.quenz');
+    writeFileSync(file, bytes);
+    const said = execFileSync(need('MORKETTA_DESKTOP_PROGRESS'), ['read', file], { encoding: 'utf8' }).trim();
+    return said === 'refused' ? null : said.split(' ').map(Number);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

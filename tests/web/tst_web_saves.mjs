@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, boxText, desktopSave, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser,
+  ask, boxText, desktopRead, desktopSave, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser,
   twinOf, waitForSession,
 } from './harness.mjs';
 
@@ -181,5 +181,30 @@ test('a browser that keeps nothing: told once, and Load still finds the last sav
   await page.click('#idload');
   assert.deepEqual(await screenOf(page), await loadedScreen(page, desktopSave(9, 0, 0, 0, 0)));
   assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Lines the desktop reads by from_chars; the browser's library has none for
+// doubles and reads them another way, which must come to the same values.
+const kLines = ['20', ' 20.7 ', '+2e1', '2E+1', '19.999', '-0', '-0.5', '.5', '5.', '1e-400', '1e400', '255.9',
+  '256', '0x14', 'inf', 'nan', '1,5', '\t7\t', '', '2 0'];
+
+test('the browser reads a save as the desktop does', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  for (const line of kLines) {
+    // The line in the fourth place, a flag, which a save keeps as it is.
+    const bytes = Buffer.from(` 20 \r\n 1 \r\n 1 \r\n${line}\r\n 0 \r\n`, 'latin1');
+    const browser = await page.evaluate(async (bytes) => {
+      const create = (await import('./morketta.mjs')).default;
+      const session = new (await create()).Session();
+      session.start();
+      if (session.importSave(new Uint8Array(bytes)).message)
+        return null;
+      const saved = new TextDecoder().decode(session.save().save);
+      return saved.split('\r\n').slice(0, 5).map(Number);
+    }, [...bytes]);
+    assert.deepEqual(browser, desktopRead(bytes), `the line ${JSON.stringify(line)}`);
+  }
   await context.close();
 });
