@@ -101,6 +101,20 @@ test('leaving the page saves the checkpoint, and a new tab loads it', async () =
   await context.close();
 });
 
+test('hiding the page saves the checkpoint too', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  await play(page, 5); // KaQ's speech waits: scene 11
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const other = await openGame(context, chromium.url); // the same browser's storage, the page still open
+  await other.click('#Image2');
+  assert.deepEqual(await screenOf(other), await loadedScreen(other, desktopSave(10, 0, 0, 0, 0)));
+  await context.close();
+});
+
 test('a desktop save imported loads as Load loads it', async () => {
   const context = await chromium.browser.createBrowserContext();
   const page = await openGame(context, chromium.url);
