@@ -11,6 +11,9 @@ constexpr int kFewestScale = 1;
 constexpr int kMostScale = 4;
 // The exit code GNU programs give for a command line they cannot use.
 constexpr int kUsageExitCode = 2;
+constexpr int kNoDisplayExitCode = 1;
+
+constexpr char kNoDisplay[] = "morketta: no display to open the window on; 'morketta --text' plays in this terminal\n";
 
 CommandLine refuse(const QString &why) { return {.action = CommandLine::Action::Refuse, .refusal = why}; }
 
@@ -53,8 +56,13 @@ CommandLine readCommandLine(const QStringList &arguments)
             return {.action = CommandLine::Action::PrintHelp, .language = command.language};
         if (argument == QLatin1String("--version"))
             return {.action = CommandLine::Action::PrintVersion};
-        const auto option = std::ranges::find_if(
-            valued, [&](const ValuedOption &o) { return argument == o.name || argument.startsWith(o.name + u'='); });
+        if (argument == QLatin1String("--text")) {
+            command.text = true;
+            continue;
+        }
+        const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const ValuedOption &o) {
+            return argument == o.name || argument.startsWith(o.name + u'=');
+        });
         if (option != std::end(valued)) {
             if (argument != option->name) {
                 command = option->take(command, argument.mid(option->name.size() + 1));
@@ -90,4 +98,10 @@ std::optional<int> answerWithoutWindow(const CommandLine &command, const story::
         return kUsageExitCode;
     }
     return std::nullopt;
+}
+
+int answerWithoutDisplay()
+{
+    print(stderr, QString::fromUtf8(kNoDisplay));
+    return kNoDisplayExitCode;
 }

@@ -3,6 +3,7 @@
 // and window under the environments a player's desktop gives it.
 #include "command_line.h"
 #include "language_choice.h"
+#include "story/text_play.h"
 #include "story/texts.h"
 
 #include <QProcess>
@@ -45,6 +46,8 @@ private slots:
     void helpInTheChosenLanguage();
     void windowInTheChosenLanguage_data();
     void windowInTheChosenLanguage();
+    void terminalInTheChosenLanguage_data();
+    void terminalInTheChosenLanguage();
 };
 
 void LanguageChoiceTest::languageRead_data()
@@ -212,6 +215,39 @@ void LanguageChoiceTest::windowInTheChosenLanguage()
     game.waitForFinished();
     display.terminate();
     display.waitForFinished();
+}
+
+void LanguageChoiceTest::terminalInTheChosenLanguage_data()
+{
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english-desktop") << Environment{{"LANG", "en_US.UTF-8"}} << QStringList{"--text"} << "en";
+    QTest::newRow("english-desktop-asks-japanese")
+        << Environment{{"LANG", "en_US.UTF-8"}} << QStringList{"--text", "--lang", "ja"} << "ja";
+    QTest::newRow("c-locale-asks-english") << Environment{{"LC_ALL", "C"}} << QStringList{"--lang=en", "--text"} << "en";
+}
+
+void LanguageChoiceTest::terminalInTheChosenLanguage()
+{
+    // The title screen and Exit, as the session says them in that language.
+    QFETCH(Environment, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QProcess process;
+    process.setProcessEnvironment(environmentWith(environment));
+    process.start(kProgram, arguments);
+    QVERIFY(process.waitForStarted());
+    process.write("q\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    story::TextPlay play({.read = [] { return story::SaveRead::missing(); },
+                          .write = [](std::string_view) { return false; },
+                          .where = [] { return std::string(); }},
+                         *story::languageOf(language.toStdString()));
+    const std::string expected = play.start().text + play.line("q").text;
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString::fromStdString(expected));
 }
 
 QTEST_GUILESS_MAIN(LanguageChoiceTest)

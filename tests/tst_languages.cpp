@@ -1,6 +1,7 @@
-// The game in another language than its own, without a window: the road in
-// English, every answer translated, the saves the same, and the catalogues
-// the languages are read from.
+// The game in another language than its own, without a window: every answer
+// translated, the saves the same, the language changed during a play, and
+// the catalogues the languages are read from. The road in English is the
+// terminal's transcript happy_end.en.txt.
 #include "every_answer.h"
 #include "golden_texts.h"
 #include "road.h"
@@ -12,7 +13,6 @@
 #include "story/story_rules.h"
 #include "story/texts.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -25,64 +25,6 @@ const story::Language &english()
     if (!language)
         qFatal("the game has no English");
     return *language;
-}
-
-// The buttons as they stand: a caption, in brackets while it cannot be
-// used, and "-" for a blank one.
-QString buttonsOf(const story::Shown &shown)
-{
-    QStringList buttons;
-    for (const story::ButtonShown &button : shown.buttons) {
-        const QString caption = QString::fromStdString(button.caption);
-        buttons << (caption.isEmpty() ? QStringLiteral("-") : button.enabled ? caption : u'[' + caption + u']');
-    }
-    return buttons.join(QStringLiteral(", "));
-}
-
-// One step as a player sees it: what was done, then what changed.
-QStringList linesOf(const QString &action, const story::Answer &answer, const story::Game &game)
-{
-    QStringList lines{action};
-    if (answer.save)
-        lines << QStringLiteral("  save: ") + QString::fromStdString(*answer.save).simplified();
-    if (std::ranges::any_of(answer.update.buttons, [](const story::ButtonUpdate &b) { return b.caption || b.enabled; }))
-        lines << QStringLiteral("  buttons: ") + buttonsOf(game.shown());
-    if (answer.update.picture)
-        lines << QStringLiteral("  picture: ") + QString::fromStdString(*answer.update.picture);
-    if (answer.notice && !answer.notice->description.empty())
-        lines << QStringLiteral("  described: ") + QString::fromStdString(answer.notice->description);
-    if (answer.update.text) {
-        const QStringList text = QString::fromStdString(*answer.update.text).split(u'\r');
-        lines << QStringLiteral("  text: ") + text.first();
-        for (const QString &line : text.mid(1))
-            lines << QStringLiteral("        ") + line;
-    }
-    if (answer.update.timer == story::TimerChange::Start)
-        lines << QStringLiteral("  the credits start");
-    return lines;
-}
-
-// The action's name as the player knows it: the caption clicked, or the text.
-QString actionName(const story::Game &game, Action action)
-{
-    const std::optional<story::Button> button = buttonOf(action);
-    if (!button)
-        return QStringLiteral("> click the text");
-    return QStringLiteral("> ") + QString::fromStdString(game.shown().buttons[story::indexOf(*button)].caption);
-}
-
-QStringList englishRoad()
-{
-    story::Game game(english());
-    QStringList lines = linesOf(QStringLiteral("> Start over"), game.startOver(), game);
-    for (const RoadStep &step : shortestRoad()) {
-        const QString name = actionName(game, step.action);
-        const std::optional<story::Button> button = buttonOf(step.action);
-        lines << linesOf(name, button ? game.verb(*button) : game.continueClick(), game);
-    }
-    while (game.shown().creditsRunning)
-        lines << linesOf(QStringLiteral("> five seconds later"), game.creditsTick(), game);
-    return lines;
 }
 
 // Scripts that only Japanese writes with: kana, kanji and its punctuation.
@@ -154,7 +96,6 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void roadInEnglish();
     void everyAnswerInEnglish();
     void sameGameInEveryLanguage_data();
     void sameGameInEveryLanguage();
@@ -170,18 +111,6 @@ private slots:
     void catalogueRead_data();
     void catalogueRead();
 };
-
-void LanguagesTest::roadInEnglish()
-{
-    QFile golden(QStringLiteral(TESTS_SOURCE_DIR "/support/english_road.txt"));
-    QVERIFY(golden.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
-    expected.removeIf([](const QString &line) { return line.isEmpty() || line.startsWith(u'#'); });
-    const QStringList played = englishRoad();
-    for (qsizetype i = 0; i < std::min(played.size(), expected.size()); ++i)
-        QCOMPARE(played.at(i), expected.at(i));
-    QCOMPARE(played.size(), expected.size());
-}
 
 void LanguagesTest::everyAnswerInEnglish()
 {

@@ -3,6 +3,7 @@
 // with the sources, every Japanese text of the sources written as a word of
 // the game, and every language in the built desktop files and pages.
 #include "story/language.h"
+#include "story/pictures.h"
 #include "story/texts.h"
 
 #include <QDirIterator>
@@ -222,20 +223,32 @@ void TranslationFilesTest::readmePageOfEveryLanguage()
 
 void TranslationFilesTest::picturesInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("file"); // under vorn/
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("drawsWords");
     for (const QString &code : listedCodes()) {
-        for (const QString &picture : QStringLiteral(WORDED_PICTURES).split(u';'))
-            QTest::newRow(qPrintable(code + u'/' + picture)) << code + u'/' + picture;
+        for (const story::Picture &picture : story::kPictures)
+            QTest::newRow(qPrintable(code + u'/' + QLatin1String(picture.name)))
+                << code << QString::fromLatin1(picture.name) << picture.drawsWords;
     }
 }
 
 void TranslationFilesTest::picturesInEveryLanguage()
 {
-    // Drawn with the translation's words, so not the game's own picture.
-    QFETCH(QString, file);
-    const QString drawn = contentsOf(QStringLiteral(GAME_ASSET_DIR "/") + file + QStringLiteral(".vorn"));
-    QVERIFY2(!drawn.isEmpty(), qPrintable(file));
-    QVERIFY(drawn != contentsOf(QStringLiteral(GAME_ASSET_DIR "/") + file.section(u'/', 1) + QStringLiteral(".vorn")));
+    // A picture that draws words is drawn with the translation's words, so it
+    // is not the game's own picture; every other is the game's own alone.
+    QFETCH(QString, code);
+    QFETCH(QString, picture);
+    QFETCH(bool, drawsWords);
+    const QString own = QStringLiteral(GAME_ASSET_DIR "/") + picture + QStringLiteral(".vorn");
+    const QString translated = QStringLiteral(GAME_ASSET_DIR "/") + code + u'/' + picture + QStringLiteral(".vorn");
+    QCOMPARE(QFile::exists(translated), drawsWords);
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (drawsWords)
+        QVERIFY(bytesOf(translated) != bytesOf(own));
 }
 
 QTEST_GUILESS_MAIN(TranslationFilesTest)

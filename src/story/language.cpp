@@ -17,7 +17,7 @@ constexpr std::string_view kPlaceholder = "%s";
 bool isUtf8(const MessageCatalogue &catalogue)
 {
     std::string header(catalogue.header());
-    std::ranges::transform(header, header.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(header.begin(), header.end(), header.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return header.find("charset=utf-8") != std::string::npos;
 }
 
@@ -34,7 +34,10 @@ std::vector<Language> readLanguages()
 
 char folded(char c) { return c == '-' ? '_' : char(std::tolower(static_cast<unsigned char>(c))); }
 
-bool sameCode(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, folded, folded); }
+bool sameCode(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return folded(x) == folded(y); });
+}
 
 // "pt_BR.UTF-8@euro" names the language pt_BR.
 std::string_view withoutCharset(std::string_view name) { return name.substr(0, name.find_first_of(".@")); }
@@ -80,8 +83,9 @@ const Language &japanese() { return languages().front(); }
 
 const Language *languageOf(std::string_view code)
 {
-    const auto found = std::ranges::find_if(languages(), [&](const Language &l) { return sameCode(l.code(), code); });
-    return found == languages().end() ? nullptr : &*found;
+    const std::span<const Language> all = languages();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Language &l) { return sameCode(l.code(), code); });
+    return found == all.end() ? nullptr : &*found;
 }
 
 const Language &preferredLanguage(const std::vector<std::string> &preferences)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace story {
 namespace {
@@ -55,9 +54,6 @@ private:
     bool swapped = false;
 };
 
-using Key = std::pair<std::string_view, std::string_view>;
-
-Key keyOf(std::string_view context, std::string_view text) { return {context, text}; }
 
 } // namespace
 
@@ -91,16 +87,15 @@ std::optional<MessageCatalogue> MessageCatalogue::read(std::string_view bytes)
         else
             catalogue.entries.push_back({key->substr(0, contextEnd), key->substr(contextEnd + 1), *translation});
     }
-    std::ranges::sort(catalogue.entries, {}, [](const Entry &entry) { return keyOf(entry.context, entry.text); });
+    std::sort(catalogue.entries.begin(), catalogue.entries.end(), byKey);
     return catalogue;
 }
 
 std::optional<std::string_view> MessageCatalogue::find(std::string_view context, std::string_view text) const
 {
-    const auto key = keyOf(context, text);
-    const auto entry =
-        std::ranges::lower_bound(entries, key, {}, [](const Entry &e) { return keyOf(e.context, e.text); });
-    if (entry == entries.end() || keyOf(entry->context, entry->text) != key)
+    const Entry wanted{context, text, {}};
+    const auto entry = std::lower_bound(entries.begin(), entries.end(), wanted, byKey);
+    if (entry == entries.end() || byKey(wanted, *entry))
         return std::nullopt;
     return entry->translation;
 }

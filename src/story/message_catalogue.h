@@ -24,6 +24,10 @@ private:
         std::string_view text;
         std::string_view translation;
     };
+    static bool byKey(const Entry &a, const Entry &b)
+    {
+        return a.context < b.context || (a.context == b.context && a.text < b.text);
+    }
 
     std::vector<Entry> entries; // sorted by context, then text
     std::string_view headerEntry;

@@ -11,10 +11,12 @@
 namespace story {
 
 // Every picture of the game: the name its file is found by, and what it shows
-// in words, for a player who cannot see it.
+// in words, for a player who cannot see it. A picture that draws words is
+// drawn anew for each translation (po/CMakeLists.txt lists the same ones).
 struct Picture {
     const char *name = nullptr;
     Words description{};
+    bool drawsWords = false;
 };
 
 inline constexpr std::array<Picture, 12> kPictures{{
@@ -23,7 +25,7 @@ inline constexpr std::array<Picture, 12> kPictures{{
     {.name = "noth", .description = words("picture: nothing, at the opening and at game over", "なにもない暗やみ")},
     {.name = "ikiru", .description = words("picture: viza sets out", "夜明けの道を旅立つviza")},
     {.name = "home", .description = words("picture: viza's house", "バボン谷のvizaの家")},
-    {.name = "map", .description = words("picture: the map", "地図：バボン谷・ケイス港・チヨ山・パケ草原")},
+    {.name = "map", .description = words("picture: the map", "地図：バボン谷・ケイス港・チヨ山・パケ草原"), .drawsWords = true},
     {.name = "kq", .description = words("picture: KaQ", "ケイス港の詩人カＱ")},
     {.name = "kqn", .description = words("picture: KaQ in tears", "涙を流し別の世界にひたるカＱ")},
     {.name = "kam", .description = words("picture: Kanbar", "チヨ山の乱暴者カンバー")},
@@ -41,8 +43,8 @@ inline constexpr std::string_view kTitlePicture = "open";
 std::string_view pictureDescription(std::string_view name, const Language &language = japanese());
 
 // The files a picture is looked for in, by name without the extension, the
-// first that exists shown: a picture that draws words is drawn anew for each
-// translation, in the folder named by the language's code.
+// first that exists shown: one that draws words has its own in a translation,
+// in the folder named by the language's code.
 std::vector<std::string> pictureFiles(std::string_view name, const Language &language);
 
 } // namespace story

@@ -100,7 +100,8 @@ constexpr SceneRow kScenes[] = {
 
 const SceneRow *findScene(std::uint8_t scene)
 {
-    const auto row = std::ranges::find(kScenes, scene, &SceneRow::scene);
+    const auto row = std::find_if(std::begin(kScenes), std::end(kScenes),
+                                  [&](const SceneRow &candidate) { return candidate.scene == scene; });
     return row == std::end(kScenes) ? nullptr : &*row;
 }
 
@@ -115,8 +116,8 @@ ScreenUpdate screenOf(const SceneRow &row, const Progress &progress, const Langu
             picture = row.flagged->picture;
     }
     ScreenUpdate update;
-    std::ranges::transform(buttons, update.buttons.begin(),
-                           [&](const ButtonCell &cell) { return toUpdate(cell, language); });
+    std::transform(buttons.begin(), buttons.end(), update.buttons.begin(),
+                   [&](const ButtonCell &cell) { return toUpdate(cell, language); });
     if (picture)
         update.picture = picture;
     if (row.line1.japanese)

@@ -61,14 +61,30 @@ inline constexpr Words kBrowserFailed = words("box: no web browser opened the RE
 inline constexpr Words kHelp =
     words("command line: morketta --help",
           "Usage: morketta [--scale N] [--lang CODE]\n"
+          "  or:  morketta --text [--lang CODE]\n"
           "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
           "\n"
           "      --scale N    open the window N times larger (N is 1, 2, 3 or 4)\n"
+          "      --text       play in this terminal, line by line, without a window\n"
           "      --lang CODE  play in the language CODE (%s)\n"
           "      --help       display this help and exit\n"
           "      --version    output version information and exit\n"
           "\n"
           "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
-          "else in the user's data folder. See morketta(6).\n");
+          "else in the user's data folder; the window and --text share it. See morketta(6).\n");
+
+} // namespace story::texts
+
+// The browser page, which keeps the save in the browser: its two File menu
+// items that move the save file to and from the player's disk, what it says
+// when the browser will not keep the save, and the button that closes a box.
+namespace story::texts {
+
+inline constexpr Words kExportItem = words("File menu of the browser page: the save, to a file", "セーブを書き出す");
+inline constexpr Words kImportItem = words("File menu of the browser page: the save, from a file", "セーブを読み込む");
+inline constexpr Words kSavesWillNotLast =
+    words("box of the browser page: it cannot keep the save",
+          "このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
+inline constexpr Words kOkButton = words("the button that closes a box of the browser page", "OK");
 
 } // namespace story::texts

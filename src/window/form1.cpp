@@ -1,6 +1,5 @@
 #include "window/form1.h"
 
-#include "savefile/leftover_temporaries.h"
 #include "story/pictures.h"
 #include "story/texts.h"
 #include "window/announcer.h"
@@ -70,8 +69,8 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QString &ca
 Form1::Form1(const QString &programFolder, const story::Language &language, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder())),
-      game(language), browserFactory([] { return std::make_unique<DesktopBrowser>(); })
+      programFolder(programFolder), saveSlot(assetFolder()), game(language),
+      browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(say(story::texts::kGameTitle));
@@ -82,7 +81,6 @@ Form1::Form1(const QString &programFolder, const story::Language &language, QWid
     createMenus();
     createKeys();
     Form_Load();
-    savefile::removeLeftoverTemporaries(savePlace.writePath());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeOnScreen();
 }
@@ -129,7 +127,7 @@ void Form1::createControls()
 
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(layout::kCreditsIntervalMs);
+    Timer1->setInterval(story::kCreditsIntervalMs);
     // A coarse timer may drift by 5 %; the slides keep their five seconds.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -275,8 +273,7 @@ void Form1::perform(const story::Answer &answer)
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
     if (answer.save && !SaveProgress(*answer.save)) {
-        const QString where = QDir::toNativeSeparators(savePlace.writePath());
-        tell(fromStory(game.saveFailed(toStory(where))), QMessageBox::Warning);
+        tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
     }
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
@@ -300,4 +297,4 @@ void Form1::tell(const QString &text, QMessageBox::Icon icon)
 
 QString Form1::say(story::Words words) const { return fromStory(game.say(words)); }
 
-QString Form1::assetFolder() const { return QDir(programFolder).filePath(QStringLiteral("vorn")); }
+QString Form1::assetFolder() const { return savefile::assetFolderOf(programFolder); }
