@@ -1,11 +1,11 @@
 #include "savefile/save_place.h"
 
+#include "savefile/leftover_temporaries.h"
 #include "savefile/progress_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace savefile {
 namespace {
@@ -19,8 +19,11 @@ bool canMakeFileIn(const QString &folder)
         return false;
     // Named like the save's own temporary files, so that a leftover from a
     // crash is tidied the same way as theirs.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("sp.quenz.XXXXXX")));
-    return probe.open();
+    QFile probe(temporaryFileFor(progressFilePath(folder)));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.remove();
+    return true;
 }
 
 } // namespace
