@@ -91,6 +91,8 @@ std::string Game::saveFailed(std::string_view where) const
     return (std::string(texts::kSaveFailed) += '\n') += where;
 }
 
+std::string Game::saveFailedWithoutFolder() const { return saveFailed(texts::kNoUserFolder); }
+
 std::vector<std::string> Game::choices() const
 {
     std::vector<std::string> usable;

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "savefile/leftover_temporaries.h"
+#include "savefile/saving.h"
 #include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
@@ -264,10 +265,8 @@ void Form1::perform(const story::Answer &answer)
         showTitleScreen();
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
-    if (answer.save && !SaveProgress(*answer.save)) {
-        const QString where = QDir::toNativeSeparators(savePlace.writePath());
-        tell(fromStory(game.saveFailed(toStory(where))), QMessageBox::Warning);
-    }
+    if (answer.save && !SaveProgress(*answer.save))
+        tell(fromStory(savefile::failedSaveWords(game, savePlace)), QMessageBox::Warning);
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
     apply(answer.update);

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "savefile/progress_file.h"
+#include "savefile/saving.h"
 #include "window/story_text.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,8 @@ void Form1::idend_Click()
     QCoreApplication::exit(0);
 }
 
-bool Form1::SaveProgress(const std::string &bytes)
-{
-    return savePlace.prepareToWrite() && savefile::writeProgressFile(savePlace.writePath(), bytes);
-}
+bool Form1::SaveProgress(const std::string &bytes) { return savefile::writeSave(savePlace, bytes); }
+
+int Form1::saveAsTheProgramEnds() { return savefile::saveAsTheProgramEnds(game, savePlace); }
 
 story::SaveRead Form1::LoadProgress() const { return savefile::readProgressFile(savePlace.readPath()); }
