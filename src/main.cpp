@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(QCoreApplication::applicationDirPath());
-    quitOnSessionEnd(app);
+    quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();
 }
