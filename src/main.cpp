@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "files/program_folder.h"
 #include "savefile/file_size_signal.h"
 #include "story/texts.h"
 #include "window/form1.h"
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
-    Form1 window(QCoreApplication::applicationDirPath());
+    Form1 window(files::programFolder());
     quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();
