@@ -24,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -70,7 +71,13 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
       programFolder(programFolder), savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder())),
-      browserFactory([] { return std::make_unique<DesktopBrowser>(); })
+      browserFactory([this] {
+          // The opener may fail after this window is gone.
+          return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
+              if (window)
+                  window->tellBrowserFailed();
+          });
+      })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromStory(story::texts::kGameTitle));

@@ -88,6 +88,9 @@ private:
 
     void showTitleScreen();
 
+    QString readmePage() const;
+    void tellBrowserFailed();
+
     QString assetFolder() const;
 
     QString programFolder;
