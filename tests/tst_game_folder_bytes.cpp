@@ -5,6 +5,8 @@
 // there, and leaves the other folder's save alone. A player clicks the title
 // picture on a virtual display.
 
+#include "virtual_display.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
@@ -13,7 +15,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -51,46 +52,14 @@ class GameFolderBytesTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void foundWhateverItsName_data();
     void foundWhateverItsName();
 
 private:
-    // What the tool printed; nothing when it failed.
-    std::optional<QString> xdotool(const QStringList &arguments);
-
-    QProcess display;
-    QString displayName;
+    VirtualDisplay display;
 };
 
-void GameFolderBytesTest::initTestCase()
-{
-    // The server writes its display number to its standard output.
-    display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    QVERIFY2(display.waitForStarted(), qPrintable(display.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(display.canReadLine(), 10000);
-    displayName = u':' + QString::fromLatin1(display.readLine().trimmed());
-}
-
-void GameFolderBytesTest::cleanupTestCase()
-{
-    display.terminate();
-    display.waitForFinished(5000);
-}
-
-std::optional<QString> GameFolderBytesTest::xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), displayName);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-}
+void GameFolderBytesTest::initTestCase() { QVERIFY2(display.isUp(), "no virtual display"); }
 
 void GameFolderBytesTest::foundWhateverItsName_data()
 {
@@ -131,24 +100,19 @@ void GameFolderBytesTest::foundWhateverItsName()
     fs::create_symlink(game / "morketta", bytePath(QFile::encodeName(link)));
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(root.path()).filePath(QStringLiteral("data")));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(current);
     program.start(link, {});
     QVERIFY(program.waitForStarted());
 
-    const std::optional<QString> windows = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                    QString::number(program.processId())});
-    QVERIFY2(windows && !windows->isEmpty(), "the game's window did not come up");
-    const QString window = windows->section(u'\n', 0, 0);
+    const QString window = display.windowOf(program.processId());
+    QVERIFY2(!window.isEmpty(), "the game's window did not come up");
     // The title picture, below the menu bar. Later clicks there land on the
     // scene picture, which takes no clicks.
     for (int click = 0; click < 3; ++click) {
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
+        QVERIFY(display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
                          QStringLiteral("70"), QStringLiteral("click"), QStringLiteral("1")}));
         QTest::qWait(300);
     }
