@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "files/program_folder.h"
 #include "savefile/file_size_signal.h"
+#include "scale_factor.h"
 #include "story/texts.h"
 #include "window/form1.h"
 #include "window/session_end.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     // every pixel of the small window sharp.
     if (command.scale != 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
+    else
+        dropUnusableScaleFactor();
 
     QApplication app(argc, argv);
     savefile::ignoreFileSizeSignal();
