@@ -19,7 +19,10 @@ namespace {
 // memory: after a power cut that would be an empty save.
 bool syncToDisk(QFile &file)
 {
-#ifdef Q_OS_UNIX
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    // The bytes and what reading them needs, as Qt's own QSaveFile does.
+    return ::fdatasync(file.handle()) == 0;
+#elif defined(Q_OS_UNIX)
     return ::fsync(file.handle()) == 0;
 #else
     // Elsewhere the file is left to the system's own write-back.
@@ -39,11 +42,12 @@ bool replaceWholeFile(const QString &path, std::string_view bytes)
     // that a failing write shows in write() itself.
     if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
-    bool written = temporary.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && syncToDisk(temporary);
+    const QFileInfo old(path);
+    bool written = (!old.exists() || temporary.setPermissions(old.permissions()))
+                   && temporary.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size())
+                   && syncToDisk(temporary);
     temporary.close();
     written = written && temporary.error() == QFileDevice::NoError;
-    if (written && QFileInfo::exists(path))
-        written = temporary.setPermissions(QFile::permissions(path));
     std::error_code renamed;
     if (written)
         std::filesystem::rename(QFileInfo(temporary.fileName()).filesystemFilePath(), QFileInfo(path).filesystemFilePath(),
