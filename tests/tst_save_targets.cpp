@@ -66,7 +66,9 @@ private slots:
 
 void SaveTargetsTest::whatLiesAtTheSavePath_data()
 {
-    // What lies at vorn/sp.quenz; where a link leads, inside the program
+    // What lies at vorn/sp.quenz ("file", "private" for one only its owner
+    // may read, "read-only", "fifo", "folder", "device", "link" or "nothing");
+    // where a link leads, inside the program
     // folder; and what the save does.
     QTest::addColumn<QString>("atSave");
     QTest::addColumn<QString>("linkedTo"); // "" when atSave is no link
@@ -74,6 +76,9 @@ void SaveTargetsTest::whatLiesAtTheSavePath_data()
 
     QTest::newRow("nothing") << "nothing" << "" << true;
     QTest::newRow("regular-file") << "file" << "" << true;
+    // A save keeps the permissions the player gave the file.
+    QTest::newRow("private-file") << "private" << "" << true;
+    QTest::newRow("link-to-private-file") << "link" << "private" << true;
     QTest::newRow("link-to-file") << "link" << "file" << true;
     QTest::newRow("link-to-link-to-file") << "link" << "link-to-file" << true;
     QTest::newRow("dangling-link") << "link" << "nothing" << false;
@@ -105,8 +110,10 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 
     const auto make = [](const QString &kind, const QString &path) {
-        if (kind == u"file" || kind == u"read-only") {
+        if (kind == u"file" || kind == u"private" || kind == u"read-only") {
             writeFile(path, kHermit);
+            if (kind == u"private")
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             if (kind == u"read-only")
                 QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         } else if (kind == u"fifo") {
@@ -137,6 +144,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
     const QString saveBefore = kindAt(save);
     const QString targetBefore = kindAt(target);
     const QByteArray bytesBefore = bytesOf(realTarget);
+    const QFileDevice::Permissions permissionsBefore = QFile::permissions(realTarget);
 
     MessageBoxAnswerer answerer;
     Form1 form(folder.path());
@@ -148,6 +156,8 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
         // A link stays a link, and a save written through it reads back.
         QCOMPARE(kindAt(save), atSave == u"nothing" ? QStringLiteral("file") : saveBefore);
         QCOMPARE(kindAt(realTarget), QStringLiteral("file"));
+        if (atSave != u"nothing")
+            QCOMPARE(QFile::permissions(realTarget), permissionsBefore);
         trigger(form, "idsave");
         Form1 next(folder.path());
         trigger(next, "idload");
