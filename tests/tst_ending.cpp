@@ -1,5 +1,6 @@
 #include "golden_texts.h"
 #include "program_folder.h"
+#include "saves.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ void EndingTest::signalsEndLikeClosing_data()
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<bool>("saveFails");
     QTest::addColumn<bool>("boxOpen"); // the version box waits for the player meanwhile
-    const QByteArray checkpoint = " 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+    const QByteArray checkpoint = saveOf({.Scene = 10, .GotSword = 1});
     QTest::newRow("sigterm-mid-game") << int(SIGTERM) << true << checkpoint << false << false;
     QTest::newRow("sighup-mid-game") << int(SIGHUP) << true << checkpoint << false << false;
     QTest::newRow("sigint-mid-game") << int(SIGINT) << true << checkpoint << false << false;

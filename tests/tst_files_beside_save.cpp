@@ -3,6 +3,7 @@
 // A player's copies of the save, whatever their names, are never touched.
 
 #include "savefile/leftover_temporaries.h"
+#include "saves.h"
 #include "window_driver.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QByteArray kHermit(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+const QByteArray kHermit(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 
 // The name of a temporary file that a save of sp.quenz makes.
 const QString kLeftover = QStringLiteral(".sp.quenz.morketta-a1b2c3d4");

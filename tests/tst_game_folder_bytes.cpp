@@ -5,6 +5,7 @@
 // there, and leaves the other folder's save alone. A player clicks the title
 // picture on a virtual display.
 
+#include "saves.h"
 #include "virtual_display.h"
 
 #include <QDir>
@@ -23,9 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // In KaQ's speech, holding the sword; a save on closing writes KaQ's place.
-const QByteArray kSpeech(" 11 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
-const QByteArray kKaqPlace(" 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
-const QByteArray kOtherSave(" 30 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
+const QByteArray kSpeech(saveOf({.Scene = 11, .GotSword = 1}));
+const QByteArray kKaqPlace(saveOf({.Scene = 10, .GotSword = 1}));
+const QByteArray kOtherSave(saveOf({.Scene = 30, .KaqMoved = 1}));
 
 // A path as its bytes, which no QString can carry.
 fs::path bytePath(const QByteArray &bytes) { return fs::path(bytes.toStdString()); }

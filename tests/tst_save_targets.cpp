@@ -5,6 +5,7 @@
 
 #include "golden_texts.h"
 #include "message_box_answerer.h"
+#include "saves.h"
 #include "unprivileged_user.h"
 #include "window_driver.h"
 
@@ -17,8 +18,7 @@
 
 namespace {
 
-const QByteArray kHermit(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
-const QByteArray kFresh(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+const QByteArray kHermit(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 
 // What lies at a path, the link itself rather than what it leads to.
 QString kindAt(const QString &path)
@@ -152,7 +152,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
 
     if (saved) {
         QVERIFY(answerer.seen().isEmpty());
-        QCOMPARE(bytesOf(realTarget), kFresh);
+        QCOMPARE(bytesOf(realTarget), kFreshSave);
         // A link stays a link, and a save written through it reads back.
         QCOMPARE(kindAt(save), atSave == u"nothing" ? QStringLiteral("file") : saveBefore);
         QCOMPARE(kindAt(realTarget), QStringLiteral("file"));

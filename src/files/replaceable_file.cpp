@@ -6,6 +6,8 @@ namespace files {
 
 std::optional<QString> replaceableFile(const QString &path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     const QFileInfo info(path);
     if (!info.isSymLink() && !info.exists())
         return path;

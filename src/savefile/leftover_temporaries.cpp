@@ -46,6 +46,8 @@ QString temporaryFileFor(const QString &saveFilePath)
 
 void removeLeftoverTemporaries(const QString &saveFilePath)
 {
+    if (saveFilePath.isEmpty())
+        return;
     const QFileInfo save(files::replaceableFile(saveFilePath).value_or(saveFilePath));
     QDir folder = save.dir();
     const QString saveName = save.fileName();

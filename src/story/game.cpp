@@ -88,10 +88,8 @@ Answer Game::showScene() { return shows(ShowScene(current)); }
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
-    return (std::string(texts::kSaveFailed) += '\n') += where;
+    return (std::string(texts::kSaveFailed) += '\n') += where.empty() ? texts::kNoUserFolder : where;
 }
-
-std::string Game::saveFailedWithoutFolder() const { return saveFailed(texts::kNoUserFolder); }
 
 std::vector<std::string> Game::choices() const
 {

@@ -103,9 +103,8 @@ public:
     Answer showScene();
 
     // The box text for a save that could not be written to where.
+    // An empty where: the save had no folder to go to.
     std::string saveFailed(std::string_view where) const;
-    // The box text for a save that had no folder to go to.
-    std::string saveFailedWithoutFolder() const;
 
     const GameState &state() const { return current; }
     // For tests and tools that put the game at a place of the story; what they

@@ -1,11 +1,9 @@
 #include "window/form1.h"
 
-#include "savefile/progress_file.h"
-#include "savefile/saving.h"
+#include "system/failed_save_at_end.h"
 #include "window/story_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
@@ -27,8 +25,19 @@ void Form1::idend_Click()
     QCoreApplication::exit(0);
 }
 
-bool Form1::SaveProgress(const std::string &bytes) { return savefile::writeSave(savePlace, bytes); }
+bool Form1::SaveProgress(const std::string &bytes)
+{
+    return saveSlot.write(bytes);
+}
 
-int Form1::saveAsTheProgramEnds() { return savefile::saveAsTheProgramEnds(game, savePlace); }
+int Form1::saveAsTheProgramEnds()
+{
+    const story::Answer closing = game.close();
+    // Nothing saves after this, whatever the platform still delivers.
+    game.exit();
+    if (!closing.save || SaveProgress(*closing.save))
+        return 0;
+    return tellFailedSaveAtEnd(game.saveFailed(toStory(saveSlot.where())));
+}
 
-story::SaveRead Form1::LoadProgress() const { return savefile::readProgressFile(savePlace.readPath()); }
+story::SaveRead Form1::LoadProgress() const { return saveSlot.read(); }
