@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and does nothing when they
 # are all there: those that building and playing need, and with --tests also
-# those that only the tests need. Recommended packages are left out; nothing
-# here needs them.
+# those that only the tests need, with --web those of the browser version.
+# Recommended packages are left out; nothing here needs them.
 set -euo pipefail
 
 # Building and playing.
@@ -18,8 +18,18 @@ test_packages=(reuse desktop-file-utils appstream xvfb xdotool x11-utils qt6-bas
   python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
   tmux)
 
+# The browser version: the compiler to WebAssembly and the font cutter. Its
+# tests drive Chromium with npm's packages; npm comes with NodeSource's node,
+# which Debian's npm package would replace, so that is asked for only where
+# no npm is on PATH.
+web_packages=(emscripten fonttools)
+web_test_packages=(chromium)
+
 packages=("${game_packages[@]}")
 [ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")
+[ "${1:-}" = --tests ] && packages+=("${web_packages[@]}" "${web_test_packages[@]}")
+[ "${1:-}" = --tests ] && ! command -v npm >/dev/null && packages+=(npm)
+[ "${1:-}" = --web ] && packages+=("${web_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do

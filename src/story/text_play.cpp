@@ -161,7 +161,8 @@ TextReply TextPlay::line(std::string_view typed)
     const char c = command.front();
     if (c >= '1' && c <= '4')
         return press(Button(c - '1'));
-    const auto key = std::ranges::find(kKeys, c, &Key::typed);
+    // Not std::ranges: the browser build's standard library lacks them.
+    const auto key = std::find_if(kKeys.begin(), kKeys.end(), [c](const Key &k) { return k.typed == c; });
     if (key == kKeys.end())
         return answered(texts::kNotUnderstood);
     switch (key->command) {

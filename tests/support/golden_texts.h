@@ -102,5 +102,8 @@ inline const QString kNoUserFolder =
     QStringLiteral("ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。");
 inline const QString kReadmeMissing = QStringLiteral("readme.html が見つかりません。");
 inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。次のページを直接開いてください。");
+// The browser page's own texts.
+inline const QString kSavesWillNotLast =
+    QStringLiteral("このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
 
 } // namespace golden
