@@ -1,6 +1,8 @@
 #include "command_line.h"
+#include "files/program_folder.h"
 #include "language_choice.h"
 #include "savefile/file_size_signal.h"
+#include "scale_factor.h"
 #include "story/texts.h"
 #include "system/display.h"
 #include "terminal/text_front_end.h"
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
         // No GUI application: no platform plugin is loaded, no display needed.
         QCoreApplication app(argc, argv);
         setUpTheProgram();
-        return TextFrontEnd(QCoreApplication::applicationDirPath(), language).exec();
+        return TextFrontEnd(files::programFolder(), language).exec();
     }
     if (!displayAvailable())
         return answerWithoutDisplay();
@@ -47,6 +49,8 @@ int main(int argc, char *argv[])
     // every pixel of the small window sharp.
     if (command.scale != 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
+    else
+        dropUnusableScaleFactor();
 
     QApplication app(argc, argv);
     setUpTheProgram();
@@ -54,8 +58,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
-    Form1 window(QCoreApplication::applicationDirPath(), language);
-    quitOnSessionEnd(app);
+    Form1 window(files::programFolder(), language);
+    quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();
 }

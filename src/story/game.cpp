@@ -149,7 +149,7 @@ Answer Game::run(const Step &step)
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
-    return (std::string(say(texts::kSaveFailed)) += '\n') += where;
+    return (std::string(say(texts::kSaveFailed)) += '\n') += where.empty() ? say(texts::kNoUserFolder) : where;
 }
 
 std::vector<std::string> Game::choices() const

@@ -34,9 +34,14 @@ inline constexpr std::array<Words, 4> kCreatedCaptions{captions::kTalk, captions
 inline constexpr Words kVersionTitle = words("version box, first line: the game's title", "ぴ・こ・ぱ・ろモル・ケッタ");
 inline constexpr std::string_view kVersionLines = "\r         Ver.1.10\r 1998.9.27";
 
-// A failed save names the file after this line.
+// A failed save names the file after this line, or says why there was none:
+// the game folder refused it, and without HOME there is no user folder.
 inline constexpr Words kSaveFailed =
-    words("box: a save that could not be written; the file's path follows", "保存できませんでした。");
+    words("box: a save that could not be written; the file's path, or why there is none, follows",
+          "保存できませんでした。");
+inline constexpr Words kNoUserFolder =
+    words("box: after a failed save, why there is no file to name",
+          "ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。");
 // What Load says when it finds no save it can use: in a box during a game,
 // on the game screen before any.
 inline constexpr Words kNoSave = words("box: Load found no saved game", "セーブデータがありません。");
