@@ -9,10 +9,11 @@ constexpr int kMostScale = 4;
 // The exit code GNU programs give for a command line they cannot use.
 constexpr int kUsageExitCode = 2;
 
-constexpr char kHelp[] = "Usage: morketta [--scale N]\n"
+constexpr char kHelp[] = "Usage: morketta [--scale N] [--speak]\n"
                          "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
                          "\n"
                          "      --scale N  open the window N times larger (N is 1, 2, 3 or 4)\n"
+                         "      --speak    read every text aloud in the game's own voice (V switches it)\n"
                          "      --help     display this help and exit\n"
                          "      --version  output version information and exit\n"
                          "\n"
@@ -52,6 +53,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             command = withScale(command, arguments.at(++i));
         } else if (argument.startsWith(scaleWithValue)) {
             command = withScale(command, argument.mid(scaleWithValue.size()));
+        } else if (argument == QLatin1String("--speak")) {
+            command.speak = true;
         } else if (argument.startsWith(u'-') && argument != QLatin1String("-")) {
             return refuse(QStringLiteral("unrecognized option '%1'").arg(argument));
         } else {

@@ -6,13 +6,14 @@
 #include <optional>
 
 // What the program is asked on its command line, read in the GNU manner:
-// --help and --version answer and end, --scale sizes the window, anything
-// else is refused.
+// --help and --version answer and end, --scale sizes the window, --speak
+// starts the game's own voice, anything else is refused.
 struct CommandLine {
     enum class Action { Play, PrintHelp, PrintVersion, Refuse };
 
     Action action = Action::Play;
     int scale = 0; // 1 to 4 when given, else 0: the environment decides
+    bool speak = false;
     QString refusal{}; // with Refuse: what was wrong, in one line
 };
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QStringList arguments;
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(QCoreApplication::applicationDirPath());
+    if (command.speak && !window.switchVoiceOn())
+        std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr);
     quitOnSessionEnd(app);
     window.show();
     return app.exec();

@@ -143,9 +143,13 @@ void KeyboardTest::wholeStoryByKeys()
         const QByteArray where = QByteArray::number(++step);
         const bool buttonsWereOff = !anyButtonEnabled(form);
         const QString textBefore = text(form);
-        notices.clear();
-        if (const std::optional<story::Button> button = buttonOf(road.action)) {
+        const std::optional<story::Button> button = buttonOf(road.action);
+        if (button)
             QVERIFY2(focusButton(form, int(story::indexOf(*button)) + 1), where);
+        auto *focusBefore = qobject_cast<QPushButton *>(form.focusWidget());
+        const QString captionBefore = focusBefore ? focusBefore->text() : QString();
+        notices.clear();
+        if (button) {
             press(form, Qt::Key_Space);
         } else {
             QVERIFY2(form.gameState().WaitClick == 1, where);
@@ -155,15 +159,18 @@ void KeyboardTest::wholeStoryByKeys()
         QCOMPARE(text(form), road.text);
         // Exactly one notification for a new text, carrying it, led by the
         // description only when the picture changed; the last step puts
-        // nothing new up, the credits start later.
+        // nothing new up, the credits start later. A second one names the
+        // new caption of a button that kept the focus.
         if (road.text == textBefore) {
             QVERIFY2(notices.isEmpty(), where);
             continue;
         }
-        QVERIFY2(notices.size() == 1, where + " notices " + QByteArray::number(notices.size()));
+        const bool focusRenamed = form.focusWidget() == focusBefore && focusBefore && focusBefore->text() != captionBefore;
+        QVERIFY2(notices.size() == (focusRenamed ? 2 : 1), where + " notices " + QByteArray::number(notices.size()));
         QString spoken = road.text;
         spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        QVERIFY2(notices.first().endsWith(spoken), qPrintable(notices.first()));
+        spoken.remove(u'▼');
+        QVERIFY2(notices.first().contains(spoken) && !notices.first().contains(u'▼'), qPrintable(notices.first()));
         const QString description = QString::fromUtf8(story::pictureDescription(road.picture));
         QCOMPARE(notices.first().startsWith(description), road.picture != shownPicture);
         shownPicture = road.picture;

@@ -5,15 +5,18 @@
 # here needs them.
 set -euo pipefail
 
-# Building and playing.
+# Building and playing: the game's own voice speaks through Qt's speech
+# library (whose CMake package wants the QML headers) and speech-dispatcher,
+# in espeak-ng's Japanese voice.
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
-  libpng-dev fonts-ipafont-gothic)
+  libpng-dev fonts-ipafont-gothic qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # Only the tests: the validators of the installed menu entry and metadata, an
 # X display for a real start of the game, accessibility switched on headless,
-# a real screen reader with a window manager and silent speech, clang and its
-# sanitizer runtime for the fuzzer, and valgrind.
+# a real screen reader with a window manager, clang and its sanitizer runtime
+# for the fuzzer, and valgrind.
 test_packages=(desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind)
+  orca clang-14 libclang-rt-14-dev valgrind)
 
 packages=("${game_packages[@]}")
 [ "${1:-}" = --tests ] && packages+=("${test_packages[@]}")
