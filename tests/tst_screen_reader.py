@@ -176,7 +176,7 @@ def main():
         if "heard" not in locals():
             for line in log.speech(0):
                 print("  " + line)
-        for name in ("orca.log", "morketta.log"):
+        for name in ("orca.log", "game.log"):
             print("--- %s\n%s" % (name, session.log(name)[-3000:]))
         return 1
     finally:

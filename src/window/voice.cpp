@@ -58,12 +58,14 @@ void Voice::say(const QString &text)
         return;
     stop();
     engine->say(text);
+    talking = true;
 }
 
 void Voice::stop()
 {
-    // Stopping an engine that is silent would still cut off other programs'
-    // speech on engines that share one speech server.
-    if (engine && engine->state() == QTextToSpeech::Speaking)
+    // Stopping a speech server stops every program's speech on it, a screen
+    // reader's too: only what this voice said is stopped, and only once.
+    if (talking && engine->state() != QTextToSpeech::Ready)
         engine->stop();
+    talking = false;
 }

@@ -30,4 +30,6 @@ private:
     QTextToSpeech *engine = nullptr;
     bool tried = false;
     bool on = false;
+    // Said something that may still be going on.
+    bool talking = false;
 };

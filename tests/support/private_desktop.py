@@ -68,10 +68,22 @@ class Session:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
 
-    def start_game(self, game_folder, *arguments):
-        shutil.copytree(game_folder, self.path("game"))
-        return self.start([os.path.join(self.path("game"), "morketta"), *arguments],
-                          {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    def copy_game(self, game_folder, name="game"):
+        """A copy of the game folder, in the folder name."""
+        folder = self.path(name)
+        if not os.path.isdir(folder):
+            shutil.copytree(game_folder, folder)
+        return folder
+
+    def start_game(self, game_folder, *arguments, name="game"):
+        """Starts the copy of the game in the folder name; what it prints goes to name.log."""
+        folder = self.copy_game(game_folder, name)
+        log = open(self.path(name + ".log"), "w")
+        process = subprocess.Popen([os.path.join(folder, "morketta"), *arguments],
+                                   env=dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(process)
+        return process
 
     def press(self, key):
         if self._atspi is None:
