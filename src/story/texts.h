@@ -62,7 +62,7 @@ inline constexpr std::string_view kNoVoice = "読み上げに使える音声が�
 // The keys' list that F1 shows, a line for each key.
 inline constexpr std::string_view kKeys = "キーの一覧\r"
                                           "Tab、Shift+Tab：ボタンを選ぶ\r"
-                                          "スペース、Enter：ボタンを押す、文章を先へ進める、タイトル画面から続きを始める\r"
+                                          "スペース、Enter：ボタンを押す、文章を先へ進める\r"
                                           "1～4：上から1～4番目のボタンを押す\r"
                                           "R：最後の読み上げをもう一度\r"
                                           "H：これまでの文章\r"

@@ -26,6 +26,9 @@ HistoryDialog::HistoryDialog(const QString &title, const QStringList &texts, con
     lines->setObjectName(QStringLiteral("historyLines"));
     lines->setAccessibleName(title);
     lines->setWordWrap(true);
+    // A text of two lines must not look like two texts.
+    lines->setAlternatingRowColors(true);
+    lines->setSpacing(2);
     lines->setTextElideMode(Qt::ElideNone);
     lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lines->addItems(texts);

@@ -115,7 +115,7 @@ inline const QString kVoiceOff = QStringLiteral("ゲームの声を止めます"
 inline const QString kNoVoice = QStringLiteral("読み上げに使える音声がありません。");
 inline const QString kKeysBox = QStringLiteral("キーの一覧\n"
                                                "Tab、Shift+Tab：ボタンを選ぶ\n"
-                                               "スペース、Enter：ボタンを押す、文章を先へ進める、タイトル画面から続きを始める\n"
+                                               "スペース、Enter：ボタンを押す、文章を先へ進める\n"
                                                "1～4：上から1～4番目のボタンを押す\n"
                                                "R：最後の読み上げをもう一度\n"
                                                "H：これまでの文章\n"
