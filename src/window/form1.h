@@ -85,7 +85,8 @@ private:
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
     // Takes the session's answer: the frame, the save file, the boxes, the
-    // game screen and the screen reader, in this order.
+    // game screen, the clipboard, and what a screen reader and the game's
+    // voice hear, in this order.
     void perform(const story::Answer &answer);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
