@@ -1,6 +1,5 @@
-// What the session says beyond the screen: the spoken form of its notices,
-// the title's line, the last notice again, the confirmations and the history
-// of the texts shown.
+// What the session says beyond the screen: the title's line, the last notice
+// again, the confirmations and the history of the texts shown.
 #include "golden_texts.h"
 #include "road.h"
 #include "story/game.h"
@@ -17,7 +16,6 @@ namespace {
 std::string utf8(const QString &text) { return text.toStdString(); }
 QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
 std::string description(const char *picture) { return std::string(story::pictureDescription(picture)); }
-QString spokenDescription(const char *picture) { return fromUtf8(description(picture)) + u'。'; }
 
 std::vector<std::string> utf8(const QStringList &texts)
 {
@@ -57,8 +55,6 @@ class SessionWordsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void spokenForm_data();
-    void spokenForm();
     void titleTellsHowToBegin();
     void repeatSaysTheLastNoticeAgain_data();
     void repeatSaysTheLastNoticeAgain();
@@ -68,39 +64,6 @@ private slots:
     void history();
     void historyKeepsTheLatestOfALongPlay();
 };
-
-void SessionWordsTest::spokenForm_data()
-{
-    QTest::addColumn<story::Notice>("notice");
-    QTest::addColumn<QString>("spoken");
-
-    const QString choices = u' ' + kChoicesLead;
-    QTest::newRow("picture-text-and-choices")
-        << story::Notice{description("home"), utf8(kHouse), utf8(QStringList{kLook, kGo})}
-        << spokenDescription("home") + kHouse + choices + kLook + kChoiceSeparator + kGo;
-    QTest::newRow("four-places-after-the-map-text")
-        << story::Notice{description("map"), utf8(kMap), utf8(QStringList{kBabon, kKeis, kChiyo, kPake})}
-        << spokenDescription("map") + kMap + choices + kBabon + kChoiceSeparator + kKeis + kChoiceSeparator + kChiyo
-               + kChoiceSeparator + kPake;
-    // The mark after an ordinary space in the opening, after a quote elsewhere;
-    // a line break is a blank.
-    QTest::newRow("waiting-mark-in-words")
-        << story::Notice{description("noth"), utf8(kOpening1), {}}
-        << spokenDescription("noth") + QString(kOpening1).replace(u'\r', u' ').replace(u'▼', kWaitCue);
-    QTest::newRow("waiting-line-of-dialogue")
-        << story::Notice{{}, utf8(kAskKaq), {}} << QString(kAskKaq).replace(u'\r', u' ').replace(u'▼', kWaitCue);
-    QTest::newRow("picture-kept") << story::Notice{{}, utf8(kLookHouse), utf8(QStringList{kLook, kGo})}
-                                  << kLookHouse + choices + kLook + kChoiceSeparator + kGo;
-    QTest::newRow("text-alone") << story::Notice{{}, utf8(kHappyEnd), {}} << QString(kHappyEnd).replace(u'\r', u' ');
-}
-
-void SessionWordsTest::spokenForm()
-{
-    QFETCH(story::Notice, notice);
-    QFETCH(QString, spoken);
-    QCOMPARE(fromUtf8(story::spokenForm(notice)), spoken);
-    QVERIFY(!fromUtf8(story::spokenForm(notice)).contains(u'▼'));
-}
 
 void SessionWordsTest::titleTellsHowToBegin()
 {

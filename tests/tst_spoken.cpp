@@ -211,15 +211,15 @@ void SpokenTest::focusedCaption_data()
     QTest::addColumn<int>("focused"); // the button that has the focus and is pressed
     QTest::addColumn<QString>("caption"); // its new caption as told, empty for none
 
-    QTest::newRow("keis-to-kaq-on-ask") << at(9, 0, 0, 0, 0) << 2 << kAsk;
-    QTest::newRow("chiyo-to-kanbar-with-the-sword") << at(9, 1, 1, 0, 0) << 3 << kGiveSword;
-    QTest::newRow("babon-to-the-house-on-look") << at(9, 0, 0, 0, 0) << 1 << kLook;
-    QTest::newRow("pake-to-naccho-on-go") << at(9, 0, 0, 0, 0) << 4 << kGo;
+    QTest::newRow("keis-to-kaq-on-ask") << at({.Scene = 9}) << 2 << kAsk;
+    QTest::newRow("chiyo-to-kanbar-with-the-sword") << at({.Scene = 9, .KaqMoved = 1, .GotSword = 1}) << 3 << kGiveSword;
+    QTest::newRow("babon-to-the-house-on-look") << at({.Scene = 9}) << 1 << kLook;
+    QTest::newRow("pake-to-naccho-on-go") << at({.Scene = 9}) << 4 << kGo;
     // The caption stays: the screen reader knows it.
-    QTest::newRow("look-keeps-its-caption") << at(2, 0, 0, 0, 0) << 1 << QString();
-    QTest::newRow("fight-disables-the-focused-button") << at(30, 0, 0, 0, 0) << 3 << QString();
+    QTest::newRow("look-keeps-its-caption") << at({.Scene = 2}) << 1 << QString();
+    QTest::newRow("fight-disables-the-focused-button") << at({.Scene = 30}) << 3 << QString();
     // A waiting text takes the focus away; it comes back as a focus change.
-    QTest::newRow("waiting-answer") << at(10, 0, 0, 0, 0) << 2 << QString();
+    QTest::newRow("waiting-answer") << at({.Scene = 10}) << 2 << QString();
 }
 
 void SpokenTest::focusedCaption()

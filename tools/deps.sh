@@ -11,11 +11,11 @@ set -euo pipefail
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
   libpng-dev fonts-ipafont-gothic qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
-# Only the tests: the validators of the installed menu entry and metadata, an
-# X display for a real start of the game, accessibility switched on headless,
-# a real screen reader with a window manager, clang and its sanitizer runtime
-# for the fuzzer, and valgrind.
-test_packages=(desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
+# Only the tests: the licence checker, the validators of the installed menu
+# entry and metadata, an X display for a real start of the game, accessibility
+# switched on headless, a real screen reader with a window manager, clang and
+# its sanitizer runtime for the fuzzer, and valgrind.
+test_packages=(reuse desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
   orca clang-14 libclang-rt-14-dev valgrind)
 
 packages=("${game_packages[@]}")
