@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sup
 from private_desktop import Session  # noqa: E402
 
 STEP_TIMEOUT = 20.0
+VOICE_SETUP_TIMEOUT = 90.0
 TITLE = "スペースキーで保存したゲームを呼び出します。"
 HOUSE = "バボン谷のvizaの家。　vizaの家の前だ。 選択肢：見る、移動"
 MAP = "どこに行きますか？"
@@ -52,14 +53,14 @@ class SpeechLog:
         except OSError:
             return []
 
-    def wait_for(self, wanted, start=0):
+    def wait_for(self, wanted, start=0, timeout=STEP_TIMEOUT):
         """Waits for a line from the start-th on."""
-        deadline = time.monotonic() + STEP_TIMEOUT
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if any(wanted in line for line in self.received()[start:]):
                 return
             time.sleep(0.05)
-        raise AssertionError("the game did not say %r within %.0f s" % (wanted, STEP_TIMEOUT))
+        raise AssertionError("the game did not say %r within %.0f s" % (wanted, timeout))
 
 
 def main():
@@ -77,8 +78,10 @@ def main():
         log = SpeechLog(folder)
         log.wait_for_server()
         session.start_game(game_folder, "--speak")
-        # The title's line, once the window is there to take keys.
-        log.wait_for(TITLE)
+        # The title's line, once the window is there to take keys. The voice
+        # first reads the speech server's list of voices, thousands of them,
+        # which takes a while in a slow build.
+        log.wait_for(TITLE, timeout=VOICE_SETUP_TIMEOUT)
 
         for key in ["F10", "Down", "Down", "Down", "Return", "space", "space"]:
             session.press(key)

@@ -14,7 +14,9 @@
 void Form1::speak(const QStringList &lines)
 {
     if (!activatedOnce) {
-        heldLines << lines;
+        // Only the latest still holds when the window comes.
+        if (!lines.isEmpty())
+            heldLines = lines;
         return;
     }
     for (const QString &line : lines)
