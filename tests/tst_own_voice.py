@@ -13,6 +13,7 @@ Usage: tst_own_voice.py GAME_FOLDER QT_PLATFORM_PLUGIN_FOLDER
 
 import glob
 import os
+import subprocess
 import sys
 import time
 
@@ -20,7 +21,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sup
 from private_desktop import Session  # noqa: E402
 
 STEP_TIMEOUT = 20.0
-VOICE_SETUP_TIMEOUT = 90.0
 TITLE = "スペースキーで保存したゲームを呼び出します。"
 HOUSE = "バボン谷のvizaの家。　vizaの家の前だ。 選択肢：見る、移動"
 MAP = "どこに行きますか？"
@@ -53,14 +53,32 @@ class SpeechLog:
         except OSError:
             return []
 
-    def wait_for(self, wanted, start=0, timeout=STEP_TIMEOUT):
+    def wait_for(self, wanted, start=0):
         """Waits for a line from the start-th on."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + STEP_TIMEOUT
         while time.monotonic() < deadline:
             if any(wanted in line for line in self.received()[start:]):
                 return
             time.sleep(0.05)
-        raise AssertionError("the game did not say %r within %.0f s" % (wanted, timeout))
+        raise AssertionError("the game did not say %r within %.0f s" % (wanted, STEP_TIMEOUT))
+
+
+def espeak_without_variants(session):
+    """espeak-ng's data without its voice variants, for the speech server's
+    modules: the game reads the server's list of voices when its voice starts,
+    and with every variant of every language that list is thousands of lines
+    long, slow to read in a build with sanitizers."""
+    installed = subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True, check=True)
+    espeak_data = installed.stdout.split("Data at:", 1)[1].strip()
+    data = os.path.join(session.path("espeak"), "espeak-ng-data")
+    os.makedirs(os.path.join(data, "voices"))
+    for entry in os.listdir(espeak_data):
+        if entry != "voices":
+            os.symlink(os.path.join(espeak_data, entry), os.path.join(data, entry))
+    for entry in os.listdir(os.path.join(espeak_data, "voices")):
+        if entry != "!v":
+            os.symlink(os.path.join(espeak_data, "voices", entry), os.path.join(data, "voices", entry))
+    return session.path("espeak")
 
 
 def main():
@@ -73,15 +91,14 @@ def main():
             conf.write("DefaultRate -100\n")
         folder = session.path("speech-log")
         os.makedirs(folder)
+        session.env["ESPEAK_DATA_PATH"] = espeak_without_variants(session)
         session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "5",
                        "--log-dir", folder, "--communication-method", "unix_socket", "--socket-path", "default"])
         log = SpeechLog(folder)
         log.wait_for_server()
         session.start_game(game_folder, "--speak")
-        # The title's line, once the window is there to take keys. The voice
-        # first reads the speech server's list of voices, thousands of them,
-        # which takes a while in a slow build.
-        log.wait_for(TITLE, timeout=VOICE_SETUP_TIMEOUT)
+        # The title's line, once the window is there to take keys.
+        log.wait_for(TITLE)
 
         for key in ["F10", "Down", "Down", "Down", "Return", "space", "space"]:
             session.press(key)
