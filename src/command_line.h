@@ -7,13 +7,15 @@
 
 // What the program is asked on its command line, read in the GNU manner:
 // --help and --version answer and end, --scale sizes the window, --speak
-// starts the game's own voice, anything else is refused.
+// starts the game's own voice, --text plays in the terminal instead,
+// anything else is refused.
 struct CommandLine {
     enum class Action { Play, PrintHelp, PrintVersion, Refuse };
 
     Action action = Action::Play;
     int scale = 0; // 1 to 4 when given, else 0: the environment decides
     bool speak = false;
+    bool text = false; // played in the terminal, without a window
     QString refusal{}; // with Refuse: what was wrong, in one line
 };
 
@@ -23,3 +25,6 @@ CommandLine readCommandLine(const QStringList &arguments);
 // Prints what the command line asks for when that is not a game, and gives
 // the exit code; nothing when the game is to be played.
 std::optional<int> answerWithoutWindow(const CommandLine &command);
+
+// Says that there is no display and how to play without one; gives the exit code.
+int answerWithoutDisplay();

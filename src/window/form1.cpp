@@ -1,6 +1,5 @@
 #include "window/form1.h"
 
-#include "savefile/leftover_temporaries.h"
 #include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
@@ -26,6 +25,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -71,8 +71,13 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder())),
-      browserFactory([] { return std::make_unique<DesktopBrowser>(); })
+      programFolder(programFolder), saveSlot(assetFolder()), browserFactory([this] {
+          // The opener may fail after this window is gone.
+          return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
+              if (window)
+                  window->tellBrowserFailed();
+          });
+      })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromStory(story::texts::kGameTitle));
@@ -83,7 +88,6 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     createMenus();
     createKeys();
     Form_Load();
-    savefile::removeLeftoverTemporaries(savePlace.writePath());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeOnScreen();
 }
@@ -127,7 +131,7 @@ void Form1::createControls()
 
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(layout::kCreditsIntervalMs);
+    Timer1->setInterval(story::kCreditsIntervalMs);
     // A coarse timer may drift by 5 %; the slides keep their five seconds.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -280,10 +284,8 @@ void Form1::perform(const story::Answer &answer)
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
     const bool saved = !answer.save || SaveProgress(*answer.save);
-    if (!saved) {
-        const QString where = QDir::toNativeSeparators(savePlace.writePath());
-        tell(fromStory(game.saveFailed(toStory(where))), QMessageBox::Warning);
-    }
+    if (!saved)
+        tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
     const QWidget *focused = focusWidget();
@@ -328,4 +330,4 @@ void Form1::tell(const QString &text, QMessageBox::Icon icon)
     box.exec();
 }
 
-QString Form1::assetFolder() const { return QDir(programFolder).filePath(QStringLiteral("vorn")); }
+QString Form1::assetFolder() const { return savefile::assetFolderOf(programFolder); }

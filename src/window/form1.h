@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savefile/save_place.h"
+#include "savefile/save_slot.h"
 #include "story/game.h"
 #include "window/browser.h"
 
@@ -42,6 +42,10 @@ public:
     void idsave_Click();
     void idend_Click();
     void Form_Unload();
+    // The system ends the program and no box can be answered: saves as
+    // closing does, tells a failure on standard error, and gives the exit
+    // status.
+    int saveAsTheProgramEnds();
 
     // Help menu.
     void onreadme_Click();
@@ -105,10 +109,13 @@ private:
 
     void showTitleScreen();
 
+    QString readmePage() const;
+    void tellBrowserFailed();
+
     QString assetFolder() const;
 
     QString programFolder;
-    savefile::SavePlace savePlace;
+    savefile::SaveSlot saveSlot;
     story::Game game;
     BrowserFactory browserFactory;
     Announcer *announcer = nullptr;

@@ -1,10 +1,9 @@
 #include "window/form1.h"
 
-#include "savefile/progress_file.h"
+#include "system/failed_save_at_end.h"
 #include "window/story_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
@@ -28,7 +27,17 @@ void Form1::idend_Click()
 
 bool Form1::SaveProgress(const std::string &bytes)
 {
-    return savePlace.prepareToWrite() && savefile::writeProgressFile(savePlace.writePath(), bytes);
+    return saveSlot.write(bytes);
 }
 
-story::SaveRead Form1::LoadProgress() const { return savefile::readProgressFile(savePlace.readPath()); }
+int Form1::saveAsTheProgramEnds()
+{
+    const story::Answer closing = game.close();
+    // Nothing saves after this, whatever the platform still delivers.
+    game.exit();
+    if (!closing.save || SaveProgress(*closing.save))
+        return 0;
+    return tellFailedSaveAtEnd(game.saveFailed(toStory(saveSlot.where())));
+}
+
+story::SaveRead Form1::LoadProgress() const { return saveSlot.read(); }
