@@ -60,6 +60,10 @@ CommandLine readCommandLine(const QStringList &arguments)
             command.text = true;
             continue;
         }
+        if (argument == QLatin1String("--speak")) {
+            command.speak = true;
+            continue;
+        }
         const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const ValuedOption &o) {
             return argument == o.name || argument.startsWith(o.name + u'=');
         });

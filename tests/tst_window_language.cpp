@@ -1,6 +1,7 @@
 // The window in English: its title, menus and boxes, and the game screen
 // showing what the session says in English, down to the screen reader.
 #include "golden_english.h"
+#include "heard_notices.h"
 #include "message_box_answerer.h"
 #include "screen.h"
 #include "story/game.h"
@@ -9,7 +10,6 @@
 #include "window/picture_view.h"
 #include "window_driver.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -37,33 +37,18 @@ private:
 struct EnglishModel {
     story::Game game{english()};
     Screen screen;
-    bool told = true; // whether the last step put up a text
+    QString told; // what a screen reader is told of the last step, if anything
 
-    EnglishModel() { screen.apply(game.startOver().update); }
+    EnglishModel() { take(game.startOver()); }
     void play(Action action)
     {
         const std::optional<story::Button> button = buttonOf(action);
-        const story::Answer answer = button ? game.verb(*button) : game.continueClick();
-        screen.apply(answer.update);
-        told = answer.update.text.has_value();
+        take(button ? game.verb(*button) : game.continueClick());
     }
-};
-
-// What a screen reader was told last: the one notice that is new.
-struct Notices {
-    const Form1 &form;
-    QList<QWidget *> before{};
-
-    QString newest()
+    void take(const story::Answer &answer)
     {
-        const QList<QWidget *> now = form.findChildren<QWidget *>(QStringLiteral("notice"));
-        QStringList added;
-        for (QWidget *notice : now) {
-            if (!before.contains(notice))
-                added << notice->accessibleName();
-        }
-        before = now;
-        return added.size() == 1 ? added.front() : added.join(QStringLiteral(" | "));
+        screen.apply(answer.update);
+        told = answer.notice ? QString::fromStdString(story::spokenForm(*answer.notice, english())) : QString();
     }
 };
 
@@ -73,7 +58,7 @@ class WindowLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QAccessible::setActive(true); }
+    void initTestCase() { listenAsAScreenReader(); }
     void menusAndTitle();
     void roadOnScreen();
     void boxes();
@@ -93,7 +78,8 @@ void WindowLanguageTest::menusAndTitle()
     const auto texts = [](QMenu *menu) {
         QStringList items;
         for (const QAction *action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            // A shortcut follows the caption after a tab.
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text().section(u'\t', 0, 0));
         return items;
     };
     QCOMPARE(texts(menus[0]->menu()), (QStringList{kSaveItem, kLoadItem, kStartOverItem, "-", kExitItem}));
@@ -108,21 +94,19 @@ void WindowLanguageTest::roadOnScreen()
     ProgramFolder folder;
     Form1 form(folder.path(), english());
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList &heard = heardNotices();
+    qsizetype before = heard.size();
     EnglishModel model;
-    Notices notices{form};
-    QString picture;
     const auto check = [&] {
         QCOMPARE(screenOf(form), model.screen);
-        // A screen reader hears the picture's description when it changed, then the text.
-        const QString described =
-            QString::fromUtf8(story::pictureDescription(model.screen.picture.toStdString(), english()));
+        const QString described = QString::fromUtf8(story::pictureDescription(model.screen.picture.toStdString(), english()));
         QCOMPARE(child<QWidget>(form, "Image1")->accessibleName(), described);
-        const QString text = QString(model.screen.text).replace(u'\r', u' ');
-        const QString heard = model.screen.picture == picture ? text : described + QStringLiteral(". ") + text;
-        QCOMPARE(notices.newest(), model.told ? heard : QString());
-        if (model.told)
-            picture = model.screen.picture;
+        // A screen reader hears the picture's description when it changed,
+        // the text and the choices, in English.
+        const QStringList told = heard.mid(before);
+        QVERIFY2(model.told.isEmpty() ? told.isEmpty() : told.contains(model.told), qPrintable(told.join(u'|')));
+        before = heard.size();
     };
     trigger(form, "idstr");
     check();

@@ -5,18 +5,20 @@
 # Recommended packages are left out; nothing here needs them.
 set -euo pipefail
 
-# Building and playing; gettext compiles the translations.
+# Building and playing: the game's own voice speaks through Qt's speech
+# library (whose CMake package wants the QML headers) and speech-dispatcher,
+# in espeak-ng's Japanese voice; gettext compiles the translations.
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxkbcommon-dev
-  libpng-dev fonts-ipafont-gothic gettext)
+  libpng-dev fonts-ipafont-gothic qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng gettext)
 # Only the tests: the licence checker, the validators of the installed menu
 # entry and metadata, an X display for a real start of the game with xdotool
 # to click in it and xwininfo to measure its window, accessibility switched on
-# headless, a real screen reader with a window manager and silent speech,
-# clang and its sanitizer runtime for the fuzzer, valgrind, and a real
-# terminal for the terminal's play.
+# headless, a real screen reader with a window manager, clang and its
+# sanitizer runtime for the fuzzer, valgrind, and a real terminal for the
+# terminal's play.
 test_packages=(reuse desktop-file-utils appstream xvfb xdotool x11-utils qt6-base-private-dev openbox at-spi2-core
-  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
-  tmux)
+  python3-pyatspi orca clang-14 libclang-rt-14-dev valgrind tmux)
 
 # The browser version: the compiler to WebAssembly and the font cutter. Its
 # tests drive Chromium with npm's packages; npm comes with NodeSource's node,

@@ -9,6 +9,27 @@
 namespace story {
 namespace {
 
+// A long play keeps its last texts; nobody reads further back than this.
+constexpr std::size_t kTextsKept = 200;
+constexpr std::string_view kWaitMark = "▼";
+
+void replaceAll(std::string &text, std::string_view what, std::string_view with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// A waiting text as the history lists it: without the mark and the blank before it.
+std::string withoutWaitMark(std::string_view text)
+{
+    if (text.ends_with(kWaitMark)) {
+        text.remove_suffix(kWaitMark.size());
+        if (text.ends_with(' '))
+            text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
 constexpr Words kDescriptionEnd = words("screen reader: between a picture's description and the text", "。");
 
 } // namespace
@@ -29,6 +50,14 @@ Game::Game(const Language &language) : words(&language)
 
 std::string Game::versionBox() const { return std::string(say(texts::kVersionTitle)) += texts::kVersionLines; }
 
+std::string Game::keyList() const
+{
+    std::string list;
+    for (const Words line : texts::kKeys)
+        (list += list.empty() ? "" : "\r") += say(line);
+    return list;
+}
+
 Answer Game::start()
 {
     current.PicExt = ".vorn";
@@ -37,6 +66,9 @@ Answer Game::start()
     answer.titlePicture = std::string(kTitlePicture);
     answer.update.timer = TimerChange::Stop;
     screen.creditsRunning = false;
+    answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture, *words)),
+                           .text = std::string(say(texts::kTitleLine))};
+    lastNotice = answer.notice;
     return answer;
 }
 
@@ -84,10 +116,17 @@ Answer Game::save()
     progress.Scene = CheckpointScene(current.Scene);
     Answer answer;
     answer.save = encodeProgress(progress);
+    answer.confirmation = std::string(say(texts::kSaved));
     return answer;
 }
 
-Answer Game::close() { return save(); }
+Answer Game::close()
+{
+    // The window goes: nobody is left to be told.
+    Answer answer = save();
+    answer.confirmation.reset();
+    return answer;
+}
 
 Answer Game::exit()
 {
@@ -146,6 +185,30 @@ Answer Game::run(const Step &step)
     return shows(std::move(update));
 }
 
+Answer Game::copy() const
+{
+    if (screen.text.empty())
+        return {};
+    Answer answer;
+    answer.copy = screen.text;
+    answer.confirmation = std::string(say(texts::kCopied));
+    return answer;
+}
+
+Answer Game::repeat() const
+{
+    Answer answer;
+    answer.notice = lastNotice;
+    return answer;
+}
+
+std::vector<std::string> Game::history() const
+{
+    if (shownTexts.empty())
+        return {std::string(say(texts::kHistoryEmpty))};
+    return {shownTexts.begin(), shownTexts.end()};
+}
+
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
@@ -172,8 +235,13 @@ Answer Game::shows(ScreenUpdate update)
     }
     if (update.picture)
         screen.picture = *update.picture;
-    if (update.text)
+    if (update.text) {
         screen.text = *update.text;
+        if (!update.text->empty())
+            shownTexts.push_back(withoutWaitMark(*update.text));
+        if (shownTexts.size() > kTextsKept)
+            shownTexts.pop_front();
+    }
     if (update.timer != TimerChange::Kept)
         screen.creditsRunning = update.timer == TimerChange::Start;
 
@@ -183,8 +251,10 @@ Answer Game::shows(ScreenUpdate update)
         if (screen.picture != lastNoticedPicture)
             notice.description = pictureDescription(screen.picture, *words);
         lastNoticedPicture = screen.picture;
-        if (!notice.description.empty() || !notice.text.empty())
+        if (!notice.description.empty() || !notice.text.empty()) {
             answer.notice = std::move(notice);
+            lastNotice = answer.notice;
+        }
     }
     answer.update = std::move(update);
     return answer;
@@ -198,15 +268,28 @@ void Game::showFrame(Answer &answer, Frame frame)
 
 std::string spokenForm(const Notice &notice, const Language &language)
 {
+    std::string spoken;
+    if (!notice.description.empty())
+        (spoken = notice.description) += language.say(kDescriptionEnd);
+    std::string text = notice.text;
     // A line break is read as a pause; the screen reader speaks it as a blank.
-    std::string spoken = notice.text;
-    for (char &c : spoken) {
-        if (c == '\r')
-            c = ' ';
+    replaceAll(text, "\r", " ");
+    // A speech engine reads the mark as a symbol, or not at all.
+    replaceAll(text, kWaitMark, language.say(texts::kWaitCue));
+    spoken += text;
+    for (std::size_t i = 0; i < notice.choices.size(); ++i) {
+        if (i == 0)
+            (spoken += spoken.empty() ? "" : " ") += language.say(texts::kChoicesLead);
+        else
+            spoken += language.say(texts::kChoiceSeparator);
+        spoken += notice.choices[i];
     }
-    if (notice.description.empty())
-        return spoken;
-    return (notice.description + std::string(language.say(kDescriptionEnd))) += spoken;
+    return spoken;
+}
+
+std::string spokenFocus(std::string_view caption, const Language &language)
+{
+    return std::string(language.say(texts::kFocusedLead)) += caption;
 }
 
 } // namespace story

@@ -65,11 +65,12 @@ inline constexpr Words kBrowserFailed = words("box: no web browser opened the RE
 // What "morketta --help" prints; %s is the list of the languages' codes.
 inline constexpr Words kHelp =
     words("command line: morketta --help",
-          "Usage: morketta [--scale N] [--lang CODE]\n"
+          "Usage: morketta [--scale N] [--speak] [--lang CODE]\n"
           "  or:  morketta --text [--lang CODE]\n"
           "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
           "\n"
           "      --scale N    open the window N times larger (N is 1, 2, 3 or 4)\n"
+          "      --speak      read every text aloud in the game's own voice (V switches it)\n"
           "      --text       play in this terminal, line by line, without a window\n"
           "      --lang CODE  play in the language CODE (%s)\n"
           "      --help       display this help and exit\n"
@@ -77,6 +78,44 @@ inline constexpr Words kHelp =
           "\n"
           "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
           "else in the user's data folder; the window and --text share it. See morketta(6).\n");
+
+// What a screen reader and the game's own voice hear beside the story's texts,
+// and the few keys' words that only they need.
+// The title screen's line, after its picture's description.
+inline constexpr Words kTitleLine = words("screen reader: the title screen's line, after the picture's description",
+                                          "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。");
+// Said in place of the "▼" that ends a waiting text.
+inline constexpr Words kWaitCue = words("screen reader: said for the mark that ends a text waiting for a click", "次へ");
+// Before the captions of the buttons that can be used now, and between them.
+inline constexpr Words kChoicesLead = words("screen reader: before the captions of the buttons that can be used", "選択肢：");
+inline constexpr Words kChoiceSeparator = words("screen reader: between two captions of buttons", "、");
+// Before the new caption of the button that keeps the focus.
+inline constexpr Words kFocusedLead = words("screen reader: before the new caption of the focused button", "選択中のボタン：");
+// Said, and shown nowhere, once the save is written or the text copied.
+inline constexpr Words kSaved = words("screen reader: the save was written", "保存しました");
+inline constexpr Words kCopied = words("screen reader: the text was copied", "コピーしました");
+// The game's own voice switched on and off with V, or not to be had.
+inline constexpr Words kVoiceOn = words("the game's voice: switched on", "ゲームの声で読み上げます");
+inline constexpr Words kVoiceOff = words("the game's voice: switched off", "ゲームの声を止めます");
+inline constexpr Words kNoVoice = words("box: no voice to speak with", "読み上げに使える音声がありません。");
+// The keys' list that F1 shows, a line for each key.
+inline constexpr std::array<Words, 11> kKeys{
+    words("the keys' list: its title", "キーの一覧"),
+    words("the keys' list", "Tab、Shift+Tab：ボタンを選ぶ"),
+    words("the keys' list", "スペース、Enter：ボタンを押す、文章を先へ進める"),
+    words("the keys' list", "1～4：上から1～4番目のボタンを押す"),
+    words("the keys' list", "R：最後の読み上げをもう一度"),
+    words("the keys' list", "H：これまでの文章"),
+    words("the keys' list", "V：ゲームの声で読み上げる、止める"),
+    words("the keys' list", "Ctrl+C：文章をコピー"),
+    words("the keys' list", "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了"),
+    words("the keys' list", "F10：メニュー"),
+    words("the keys' list", "F1：この一覧"),
+};
+// The history that H shows: its title, its line while it is empty, its button.
+inline constexpr Words kHistoryTitle = words("the history of texts: its title", "これまでの文章");
+inline constexpr Words kHistoryEmpty = words("the history of texts: before any text", "まだ文章はありません。");
+inline constexpr Words kClose = words("the history of texts: its button", "閉じる");
 
 } // namespace story::texts
 

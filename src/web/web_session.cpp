@@ -46,7 +46,7 @@ const char *timerName(story::TimerChange change)
     return "kept";
 }
 
-val objectOf(const story::Answer &answer)
+val objectOf(const story::Answer &answer, const story::Language &language)
 {
     val out = val::object();
     if (answer.titlePicture)
@@ -59,7 +59,7 @@ val objectOf(const story::Answer &answer)
         out.set("message", *answer.message);
     out.set("timer", std::string(timerName(answer.update.timer)));
     if (answer.notice)
-        out.set("notice", story::spokenForm(*answer.notice));
+        out.set("notice", story::spokenForm(*answer.notice, language));
     return out;
 }
 
@@ -84,24 +84,24 @@ public:
     WebSession() = default;
     explicit WebSession(const std::string &language) : game(languageCalled(language)) {}
 
-    val start() { return objectOf(game.start()); }
-    val startOver() { return objectOf(game.startOver()); }
-    val load(const val &stored) { return objectOf(game.load(saveReadOf(stored))); }
-    val titleClick(const val &stored) { return objectOf(game.titleClick(saveReadOf(stored))); }
-    val save() { return objectOf(game.save()); }
-    val close() { return objectOf(game.close()); }
+    val start() { return said(game.start()); }
+    val startOver() { return said(game.startOver()); }
+    val load(const val &stored) { return said(game.load(saveReadOf(stored))); }
+    val titleClick(const val &stored) { return said(game.titleClick(saveReadOf(stored))); }
+    val save() { return said(game.save()); }
+    val close() { return said(game.close()); }
     val verb(int index)
     {
         if (index < 0 || index >= int(story::kButtonCount))
-            return objectOf({});
-        return objectOf(game.verb(static_cast<story::Button>(index)));
+            return said({});
+        return said(game.verb(static_cast<story::Button>(index)));
     }
-    val continueClick() { return objectOf(game.continueClick()); }
-    val creditsTick() { return objectOf(game.creditsTick()); }
-    val exportSave(const val &stored) const { return objectOf(game.exportSave(saveReadOf(stored))); }
-    val importSave(const val &picked) { return objectOf(game.importSave(saveReadOf(picked))); }
-    val saveRefused() { return objectOf(game.saveRefused()); }
-    val changeLanguage(const std::string &language) { return objectOf(game.changeLanguage(languageCalled(language))); }
+    val continueClick() { return said(game.continueClick()); }
+    val creditsTick() { return said(game.creditsTick()); }
+    val exportSave(const val &stored) const { return said(game.exportSave(saveReadOf(stored))); }
+    val importSave(const val &picked) { return said(game.importSave(saveReadOf(picked))); }
+    val saveRefused() { return said(game.saveRefused()); }
+    val changeLanguage(const std::string &language) { return said(game.changeLanguage(languageCalled(language))); }
     std::string language() const { return std::string(game.language().code()); }
 
     bool onTitle() const { return game.onTitle(); }
@@ -153,6 +153,8 @@ public:
     val pictureFiles(const std::string &name) const { return stringsOf(story::pictureFiles(name, game.language())); }
 
 private:
+    val said(const story::Answer &answer) const { return objectOf(answer, game.language()); }
+
     story::Game game;
 };
 
