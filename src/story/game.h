@@ -180,7 +180,6 @@ private:
     // Takes the step on the game and shows what it answers.
     Answer run(const Step &step);
     Answer shows(ScreenUpdate update);
-    Answer writes(const Progress &progress);
     void showFrame(Answer &answer, Frame frame);
 
     const Language *words;
