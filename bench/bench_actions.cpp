@@ -4,6 +4,7 @@
 // Usage: bench_actions <asset-folder> [runs [words of the actions to time]]
 #include "figures.h"
 #include "floor_window.h"
+#include "savefile/portable_folder.h"
 #include "window/form1.h"
 #include "window/picture_view.h"
 
@@ -86,6 +87,10 @@ public:
     {
         const QString assets = QDir(folder.path()).filePath(QStringLiteral("vorn"));
         QDir().mkpath(assets);
+        // A portable folder, so that the game saves in it and nowhere else.
+        QFile marker(QDir(folder.path()).filePath(QLatin1String(savefile::kPortableMarker)));
+        if (!marker.open(QIODevice::WriteOnly))
+            qFatal("bench_actions: cannot mark the program folder as portable");
         for (const QFileInfo &picture : QDir(assetSource).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files))
             QFile::copy(picture.filePath(), QDir(assets).filePath(picture.fileName()));
         form = std::make_unique<Form1>(folder.path());

@@ -16,8 +16,9 @@ constexpr char kHelp[] = "Usage: morketta [--scale N]\n"
                          "      --help     display this help and exit\n"
                          "      --version  output version information and exit\n"
                          "\n"
-                         "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
-                         "else in the user's data folder. See morketta(6).\n";
+                         "A portable game folder (one with portable.txt) saves in vorn/sp.quenz beside\n"
+                         "the program when it may write there; an installed game saves in the user's\n"
+                         "data folder. See morketta(6).\n";
 
 CommandLine refuse(const QString &why) { return {.action = CommandLine::Action::Refuse, .refusal = why}; }
 

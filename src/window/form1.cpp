@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "savefile/leftover_temporaries.h"
+#include "savefile/portable_folder.h"
 #include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
@@ -68,7 +69,9 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder())),
+      programFolder(programFolder),
+      savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder(),
+                                            savefile::isPortableGameFolder(programFolder))),
       browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
