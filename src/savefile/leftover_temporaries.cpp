@@ -1,6 +1,7 @@
 #include "savefile/leftover_temporaries.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,8 +16,6 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-// The name filter matches without regard to case and takes any character for
-// "?"; this holds a candidate to the exact pattern.
 bool isLeftoverOf(const QString &candidate, const QString &saveName)
 {
     const QString prefix = saveName + u'.';
@@ -33,9 +32,12 @@ void removeLeftoverTemporaries(const QString &saveFilePath)
     const QFileInfo save(saveFilePath);
     QDir folder = save.absoluteDir();
     const QString saveName = save.fileName();
-    const QString filter = saveName + u'.' + QString(kUniqueLetters, u'?');
-    // Regular files only: a link or a folder of that name is not one of ours.
-    for (const QString &name : folder.entryList({filter}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    // Every name is held to the exact pattern: a name filter would build and
+    // compile a regular expression at every save. Regular files only: a link
+    // or a folder of that name is not one of ours.
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
         if (isLeftoverOf(name, saveName))
             folder.remove(name);
     }
