@@ -11,7 +11,6 @@
 #include "window/game_menu_bar.h"
 #include "window/keyboard_play.h"
 #include "window/menus_and_boxes.h"
-#include "window/picture_file.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -226,12 +225,9 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     if (!view)
         view = Image1;
     const QString path = QDir(assetFolder()).filePath(name + fromStory(game.state().PicExt));
-    view->releasePicture();
     QString whyNot;
-    const QImage image = readPicture(path, &whyNot);
-    if (image.isNull())
+    if (!view->showFile(path, name, &whyNot))
         qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
-    view->setPicture(image, name);
 }
 
 void Form1::apply(const story::ScreenUpdate &update)
