@@ -1,8 +1,8 @@
 // Checks the built pictures, the window icon and the picture descriptions
 // as the game will load them.
 
+#include "picture_views.h"
 #include "story/pictures.h"
-#include "window/form1_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// The size the game shows a picture at: the title fills the title screen.
-QSize viewOf(const story::Picture &picture)
-{
-    return QLatin1String(picture.name) == QLatin1String("open") ? layout::kImage2.size() : layout::kImage1.size();
-}
 
 QString picturePath(const QString &name)
 {
@@ -107,7 +101,7 @@ static void addPictureRows()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("view");
     for (const story::Picture &p : story::kPictures)
-        QTest::newRow(p.name) << QString::fromLatin1(p.name) << viewOf(p);
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << viewOf(p.name);
 }
 
 void TstArtwork::picture_data()

@@ -1,4 +1,6 @@
 #include "golden_texts.h"
+#include "saves.h"
+#include "seed.h"
 #include "story/progress_format.h"
 #include "window_driver.h"
 
@@ -47,6 +49,7 @@ class CrashSafetyTest : public QObject {
 
 private slots:
     void killedWhileSaving();
+    void saveBeyondFileSizeLimit_data();
     void saveBeyondFileSizeLimit();
     void programIgnoresFileSizeSignal();
 };
@@ -54,7 +57,7 @@ private slots:
 void CrashSafetyTest::killedWhileSaving()
 {
     ProgramFolder folder;
-    folder.writeSaveFile(" 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+    folder.writeSaveFile(saveOf({.KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
     // Exactly what the writer makes of a progress with all flags set, as
     // every file of the child is: an old or a new save, never a torn one.
     const auto complete = [](const QByteArray &bytes) {
@@ -63,7 +66,7 @@ void CrashSafetyTest::killedWhileSaving()
             && story::encodeProgress(*read) == bytes.toStdString();
     };
 
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     constexpr int kKills = 200;
     int leftBehind = 0;
@@ -95,19 +98,27 @@ void CrashSafetyTest::killedWhileSaving()
     QCOMPARE(int(restarted.gameState().FluteBlown), 1);
 }
 
+void CrashSafetyTest::saveBeyondFileSizeLimit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save") << "save";
+    QTest::newRow("close") << "close";
+}
+
 void CrashSafetyTest::saveBeyondFileSizeLimit()
 {
+    QFETCH(QString, how);
     ProgramFolder folder;
     QProcess child;
     restoreFileSizeSignal(child);
-    child.start(QStringLiteral(SAVE_UNDER_LIMIT), {folder.path()});
+    child.start(QStringLiteral(SAVE_UNDER_LIMIT), {folder.path(), how});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     // The box told the player, and the file from Start over stays whole.
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
              golden::kSaveFailed + u'\n' + QDir::toNativeSeparators(folder.saveFilePath()));
-    QCOMPARE(folder.saveFileBytes(), QByteArray(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+    QCOMPARE(folder.saveFileBytes(), kFreshSave);
     QCOMPARE(temporariesBeside(folder), QStringList());
 }
 

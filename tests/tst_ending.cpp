@@ -1,4 +1,5 @@
 #include "program_folder.h"
+#include "saves.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,7 +38,7 @@ void EndingTest::signalsEndLikeClosing_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("midGame");
     QTest::addColumn<QByteArray>("saved");
-    const QByteArray checkpoint = " 10 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+    const QByteArray checkpoint = saveOf({.Scene = 10, .GotSword = 1});
     QTest::newRow("sigterm-mid-game") << int(SIGTERM) << true << checkpoint;
     QTest::newRow("sighup-mid-game") << int(SIGHUP) << true << checkpoint;
     QTest::newRow("sigint-mid-game") << int(SIGINT) << true << checkpoint;

@@ -53,20 +53,38 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void readmeOpensThePage();
-    void readmeWithoutPage();
-    void readmeWithoutBrowser();
+    void readme_data();
+    void readme();
     void desktopBrowserOpensFileUrl();
     void versionBox();
     void commandsChangeNothing_data();
     void commandsChangeNothing();
 };
 
-void HelpTest::readmeOpensThePage()
+void HelpTest::readme_data()
 {
+    QTest::addColumn<bool>("pageThere");
+    QTest::addColumn<bool>("browserShows");
+    QTest::addColumn<int>("browsers"); // made by two uses of the command
+    QTest::addColumn<QString>("told");   // each time, before the page's path; empty: nothing
+    QTest::newRow("opens-the-page") << true << true << 2 << QString();
+    QTest::newRow("page-missing") << false << true << 0 << golden::kReadmeMissing;
+    // The player is told where the page is, to open it by hand.
+    QTest::newRow("browser-fails") << true << false << 2 << golden::kBrowserFailed + u'\n';
+}
+
+void HelpTest::readme()
+{
+    QFETCH(bool, pageThere);
+    QFETCH(bool, browserShows);
+    QFETCH(int, browsers);
+    QFETCH(QString, told);
     ProgramFolder folder;
-    folder.writePage();
+    if (pageThere)
+        folder.writePage();
+    const QString page = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
     BrowserLog log;
+    log.canShow = browserShows;
     Form1 form(folder.path());
     form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
     MessageBoxAnswerer answerer;
@@ -74,50 +92,19 @@ void HelpTest::readmeOpensThePage()
     trigger(form, "onreadme");
     trigger(form, "onreadme");
 
-    const QString page = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("readme.html")));
-    QCOMPARE(log.instances.size(), 2);
+    // A new browser each time, given the page and then shown.
+    QCOMPARE(log.instances.size(), browsers);
     for (const BrowserLog::Instance &instance : log.instances) {
         QCOMPARE(instance.navigated, QStringList{page});
         QCOMPARE(instance.visible, QList<bool>{true});
     }
-    QVERIFY(answerer.seen().isEmpty());
-}
-
-void HelpTest::readmeWithoutPage()
-{
-    ProgramFolder folder;
-    BrowserLog log;
-    Form1 form(folder.path());
-    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
-    MessageBoxAnswerer answerer;
-
-    trigger(form, "onreadme");
-
-    QVERIFY(log.instances.isEmpty());
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().front().text, golden::kReadmeMissing);
-    QCOMPARE(answerer.seen().front().title, golden::kTitle);
-    QCOMPARE(answerer.seen().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-void HelpTest::readmeWithoutBrowser()
-{
-    ProgramFolder folder;
-    folder.writePage();
-    BrowserLog log;
-    log.canShow = false;
-    Form1 form(folder.path());
-    form.setBrowserFactory([&log] { return std::make_unique<RecordingBrowser>(log); });
-    MessageBoxAnswerer answerer;
-
-    trigger(form, "onreadme");
-
-    QCOMPARE(log.instances.size(), 1);
-    QCOMPARE(answerer.seen().size(), 1);
-    // The player is told where the page is, to open it by hand.
-    QCOMPARE(answerer.seen().front().text,
-             golden::kBrowserFailed + u'\n'
-                 + QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("readme.html"))));
+    QCOMPARE(answerer.seen().size(), told.isEmpty() ? 0 : 2);
+    for (const MessageBoxAnswerer::Seen &box : answerer.seen()) {
+        QCOMPARE(box.text, told.endsWith(u'\n') ? told + page : told);
+        QCOMPARE(box.title, golden::kTitle);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
 }
 
 void HelpTest::desktopBrowserOpensFileUrl()
@@ -177,7 +164,7 @@ void HelpTest::commandsChangeNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (where != QLatin1String("title")) {
         trigger(form, "idstr");
-        form.gameState() = at(10, 0, 1, 0, 0);
+        form.gameState() = at({.Scene = 10, .GotSword = 1});
         form.ShowScene();
         trigger(form, "idsave");
         verbButton(form, story::Button::Command2)->click(); // KaQ's answer waits for a click

@@ -1,4 +1,5 @@
 #include "golden_texts.h"
+#include "saves.h"
 #include "story/pictures.h"
 #include "window/game_menu_bar.h"
 #include "window_driver.h"
@@ -247,7 +248,7 @@ void KeyboardTest::continueKeys()
             form.focusWidget()->clearFocus();
     } else {
         // The title leads to the saved game, here a fresh one.
-        game.folder.writeSaveFile(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        game.folder.writeSaveFile(saveOf({}));
     }
     press(form, Qt::Key(key));
     QVERIFY(form.findChild<QWidget *>(QStringLiteral("Frame1"))->isVisible());

@@ -15,7 +15,11 @@ struct SessionOnDisk {
     QByteArray saveFile;
     bool fileExists = false;
 
-    SessionOnDisk() { take(game.start()); }
+    SessionOnDisk()
+    {
+        facts.screen = Screen::of(game.shown());
+        take(game.start());
+    }
 
     void take(const story::Answer &answer)
     {
@@ -117,6 +121,13 @@ void ModelSoakTest::randomPlay()
             break;
         }
 
+        // What the session keeps of the screen is what its answers put there.
+        if (Screen::of(game.shown()) != session.facts.screen)
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2: the session keeps %3 but showed %4")
+                                 .arg(run.seed)
+                                 .arg(event)
+                                 .arg(QString::fromLatin1(QTest::toString(Screen::of(game.shown()))),
+                                      QString::fromLatin1(QTest::toString(session.facts.screen)))));
         if (const std::optional<QString> broken = brokenInvariant(session.facts))
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(run.seed).arg(event).arg(*broken)));
         onTheStory += session.facts.onTheStory;

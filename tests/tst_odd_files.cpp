@@ -1,9 +1,10 @@
 #include "golden_texts.h"
-#include "window_driver.h"
 #include "savefile/leftover_temporaries.h"
+#include "saves.h"
 #include "window/form1.h"
 #include "window/picture_file.h"
 #include "window/picture_view.h"
+#include "window_driver.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QByteArray kHermitSave(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+const QByteArray kHermitSave(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 
 using namespace std::chrono_literals;
 
@@ -108,25 +109,21 @@ private slots:
 void OddFilesTest::oddSaveFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("expectedText");
-    for (const char *how : {"idload", "Image2"}) {
-        QTest::addRow("fifo-%s", how) << "fifo" << how << golden::kUnreadableSaveScreen;
-        QTest::addRow("folder-%s", how) << "folder" << how << golden::kUnreadableSaveScreen;
-        QTest::addRow("device-%s", how) << "device" << how << golden::kUnreadableSaveScreen;
-        QTest::addRow("link-to-save-%s", how) << "link" << how << golden::kHermit;
-        // Cut at the old reading limit, the fifth line would read 12, not 123.
-        QTest::addRow("long-file-cut-in-a-number-%s", how) << "long-number" << how << golden::kUnreadableSaveScreen;
-        // Cut there, the fifth line would read 0.99, not 1.
-        QTest::addRow("long-file-cut-in-a-fraction-%s", how) << "long-fraction" << how << golden::kUnreadableSaveScreen;
-        QTest::addRow("long-file-of-extra-lines-%s", how) << "extra-lines" << how << golden::kUnreadableSaveScreen;
-    }
+    QTest::newRow("fifo") << "fifo" << golden::kUnreadableSaveScreen;
+    QTest::newRow("folder") << "folder" << golden::kUnreadableSaveScreen;
+    QTest::newRow("device") << "device" << golden::kUnreadableSaveScreen;
+    QTest::newRow("link-to-save") << "link" << golden::kHermit;
+    // Cut at the old reading limit, the fifth line would read 12, not 123.
+    QTest::newRow("long-file-cut-in-a-number") << "long-number" << golden::kUnreadableSaveScreen;
+    // Cut there, the fifth line would read 0.99, not 1.
+    QTest::newRow("long-file-cut-in-a-fraction") << "long-fraction" << golden::kUnreadableSaveScreen;
+    QTest::newRow("long-file-of-extra-lines") << "extra-lines" << golden::kUnreadableSaveScreen;
 }
 
 void OddFilesTest::oddSaveFiles()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, how);
     QFETCH(QString, expectedText);
 
     ProgramFolder folder;
@@ -163,10 +160,7 @@ void OddFilesTest::oddSaveFiles()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QElapsedTimer clock;
     clock.start();
-    if (how == u"Image2")
-        QTest::mouseClick(form.findChild<QWidget *>(how), Qt::LeftButton);
-    else
-        trigger(form, qPrintable(how));
+    trigger(form, "idload");
     QVERIFY2(clock.elapsed() < std::chrono::milliseconds(kHangTime).count() / 2, "the load hung on the file");
     QCOMPARE(screenOf(form).text, expectedText);
     QVERIFY(form.findChild<QWidget *>(QStringLiteral("Frame1"))->isVisible());

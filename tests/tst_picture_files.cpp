@@ -1,7 +1,10 @@
 // Checks how the pictures are stored: compressed PNG files that decode to
 // exactly what their SVG sources draw.
 
+#include "picture_views.h"
+
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -12,21 +15,12 @@
 
 namespace {
 
-struct PictureFile
-{
-    const char *name;
-    QSize rendered;
-    // About a sixth more than the picture takes today: room for retouching,
-    // none for a file written with little or no compression (raw RGB is
-    // 622 KB for a scene and 1.4 MB for the title).
-    qint64 maxBytes;
-};
-
-const PictureFile kPictureFiles[] = {
-    {"open", {800, 600}, 200'000}, {"noth", {540, 384}, 20'000},  {"ikiru", {540, 384}, 60'000},
-    {"home", {540, 384}, 29'000},  {"map", {540, 384}, 33'000},   {"kq", {540, 384}, 28'000},
-    {"kqn", {540, 384}, 106'000},  {"kam", {540, 384}, 41'000},   {"kamk", {540, 384}, 62'000},
-    {"nac", {540, 384}, 33'000},   {"nacn", {540, 384}, 33'000},  {"sen", {540, 384}, 114'000},
+// About a sixth more than each picture takes today: room for retouching,
+// none for a file written with little or no compression (raw RGB is 622 KB
+// for a scene and 1.4 MB for the title).
+const QHash<QString, qint64> kMostBytes{
+    {"open", 200'000}, {"noth", 20'000}, {"ikiru", 60'000}, {"home", 29'000}, {"map", 33'000},  {"kq", 28'000},
+    {"kqn", 106'000},  {"kam", 41'000},  {"kamk", 62'000},  {"nac", 33'000},  {"nacn", 33'000}, {"sen", 114'000},
 };
 
 // Drawn as the build draws it: opaque, on black, smoothed.
@@ -60,8 +54,10 @@ void TstPictureFiles::storedCompressedAsDrawn_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("rendered");
     QTest::addColumn<qint64>("maxBytes");
-    for (const PictureFile &p : kPictureFiles)
-        QTest::newRow(p.name) << QString::fromLatin1(p.name) << p.rendered << p.maxBytes;
+    for (const story::Picture &p : story::kPictures) {
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << viewOf(p.name) * kStoredScale
+                              << kMostBytes.value(QString::fromLatin1(p.name), 0);
+    }
 }
 
 void TstPictureFiles::storedCompressedAsDrawn()

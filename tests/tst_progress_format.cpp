@@ -1,3 +1,4 @@
+#include "saves.h"
 #include "story/progress_format.h"
 
 #include <QTest>
@@ -35,7 +36,7 @@ void ProgressFormatTest::writerBytes_data()
     QTest::newRow("kanbar-with-sword") << Progress{20, 1, 1, 0, 0}
                                        << QByteArray::fromHex("203230200d0a"
                                                               "2031200d0a2031200d0a2030200d0a2030200d0a");
-    QTest::newRow("three-digits") << Progress{255, 0, 0, 0, 1} << QByteArray(" 255 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
+    QTest::newRow("three-digits") << Progress{255, 0, 0, 0, 1} << saveOf({.Scene = 255, .FluteBlown = 1});
 }
 
 void ProgressFormatTest::writerBytes()
@@ -78,7 +79,7 @@ void ProgressFormatTest::wholeFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<std::optional<Progress>>("expected");
     const std::optional<Progress> rejected;
-    QTest::newRow("crlf") << QByteArray(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n") << std::optional(Progress{20, 1, 1, 0, 0});
+    QTest::newRow("crlf") << saveOf({.Scene = 20, .KaqMoved = 1, .GotSword = 1}) << std::optional(Progress{20, 1, 1, 0, 0});
     QTest::newRow("lf-only") << QByteArray("20\n1\n1\n0\n0\n") << std::optional(Progress{20, 1, 1, 0, 0});
     QTest::newRow("mixed-ends") << QByteArray("9\r\n1\n0\r\n0\n1\r\n") << std::optional(Progress{9, 1, 0, 0, 1});
     QTest::newRow("last-line-unended") << QByteArray("40\n1\n1\n1\n1") << std::optional(Progress{40, 1, 1, 1, 1});
@@ -95,7 +96,7 @@ void ProgressFormatTest::wholeFiles_data()
     QTest::newRow("nul-byte") << QByteArray("20\n1\0\n1\n0\n0\n", 12) << rejected;
 
     // A file beyond the limit is refused whole, however its lines read.
-    const QByteArray valid(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n");
+    const QByteArray valid(saveOf({.Scene = 20, .KaqMoved = 1, .GotSword = 1, .FluteBlown = 1}));
     const auto paddedTo = [&](qsizetype size) { return valid + QByteArray(size - valid.size(), '\n'); };
     QTest::newRow("extra-lines-at-limit") << paddedTo(4096) << std::optional(Progress{20, 1, 1, 0, 1});
     QTest::newRow("extra-lines-past-limit") << paddedTo(4097) << rejected;

@@ -1,6 +1,7 @@
 #include "golden_texts.h"
 #include "message_box_answerer.h"
 #include "program_folder.h"
+#include "saves.h"
 #include "unprivileged_user.h"
 #include "window_driver.h"
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-const QByteArray kKanbar(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
-const QByteArray kNaccho(" 30 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
-const QByteArray kHermit(" 40 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+const QByteArray kKanbar(saveOf({.Scene = 20, .KaqMoved = 1, .GotSword = 1}));
+const QByteArray kNaccho(saveOf({.Scene = 30, .KaqMoved = 1}));
+const QByteArray kHermit(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 constexpr int kNoSaveLoaded = -1;
 
 // Set in the child that plays as the unprivileged user: where the parent laid
@@ -177,7 +178,7 @@ void SavePlaceTest::play(const QString &gameFolder, const QString &dataHome)
         }
 
         // Amid the hermit's talk, which saves as his arrival.
-        form.gameState() = at(44, 1, 1, 1, 1);
+        form.gameState() = at({.Scene = 44, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1});
         trigger(form, "idsave");
         if (savedIn.isEmpty()) {
             QCOMPARE(answerer.seen().size(), 1);

@@ -7,8 +7,6 @@
 
 #include <QTest>
 
-using story::CheckpointScene;
-
 using namespace golden;
 
 namespace {
@@ -44,10 +42,6 @@ private slots:
     void presentsScene();
     void continueClick_data();
     void continueClick();
-    void enteringAGame_data();
-    void enteringAGame();
-    void checkpoints_data();
-    void checkpoints();
 };
 
 void ScenesTest::presentsScene_data()
@@ -59,7 +53,7 @@ void ScenesTest::presentsScene_data()
     QTest::addColumn<bool>("creditsStart");
 
     const auto state = [](std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute) {
-        GameState s = at(scene, kaq, sword, flute, 1);
+        GameState s = at({scene, kaq, sword, flute, 1});
         s.CreditStep = 7;
         return s;
     };
@@ -175,69 +169,13 @@ void ScenesTest::continueClick()
     QFETCH(QString, textAfter);
     QFETCH(int, waitAfter);
 
-    GameState state = at(std::uint8_t(scene), 0, 0, 0, 0);
-    state.WaitClick = std::uint8_t(waitClick);
+    GameState state = at({.Scene = std::uint8_t(scene)}, std::uint8_t(waitClick));
     Screen screen = kBefore;
     screen.apply(story::continueClick(state));
 
     QCOMPARE(int(state.Scene), sceneAfter);
     QCOMPARE(screen.text, textAfter);
     QCOMPARE(int(state.WaitClick), waitAfter);
-}
-
-void ScenesTest::enteringAGame_data()
-{
-    QTest::addColumn<Progress>("progress"); // the started or loaded one
-    QTest::addColumn<Screen>("shown");
-    QTest::addColumn<int>("waitClick"); // as the entered scene itself sets it
-    QTest::addColumn<bool>("creditsRun");
-    QTest::newRow("start-over") << Progress{} << shows(kBlankCaptions, "----", "noth", kOpening1) << 1 << false;
-    QTest::newRow("loaded-kanbar") << Progress{20, 1, 1, 0, 0} << shows({kLook, kAsk, kGiveSword, kGo}, "++++", "kam", kKanbar)
-                                   << 0 << false;
-    QTest::newRow("loaded-unseen-scene") << Progress{5, 1, 0, 0, 0} << kBefore << 0 << false;
-    QTest::newRow("loaded-credits") << Progress{47, 1, 1, 1, 1} << kBefore << 0 << true;
-}
-
-void ScenesTest::enteringAGame()
-{
-    QFETCH(Progress, progress);
-    QFETCH(Screen, shown);
-    QFETCH(int, waitClick);
-    QFETCH(bool, creditsRun);
-
-    // The game before had a click waiting and its credits rolling.
-    GameState state{{44, 1, 1, 1, 1}, 1, 4, ".vorn"};
-    Screen screen = kBefore;
-    screen.creditsRunning = true;
-
-    screen.apply(progress == Progress{} ? story::startOver(state) : story::enterGame(state, progress));
-
-    Screen expected = shown;
-    expected.creditsRunning = creditsRun;
-    QCOMPARE(screen, expected);
-    QCOMPARE(static_cast<const Progress &>(state), progress);
-    QCOMPARE(int(state.WaitClick), waitClick);
-    QCOMPARE(int(state.CreditStep), 0);
-}
-
-void ScenesTest::checkpoints_data()
-{
-    QTest::addColumn<int>("scene");
-    QTest::addColumn<int>("checkpoint");
-    const std::pair<int, int> cases[] = {
-        {0, 0},   {1, 0},   {2, 2},   {3, 2},   {8, 2},   {9, 9},   {10, 10}, {11, 10}, {12, 10}, {19, 10},
-        {20, 20}, {21, 20}, {22, 20}, {30, 30}, {31, 30}, {39, 30}, {40, 40}, {41, 40}, {46, 40}, {47, 40},
-        {250, 250}, {255, 250},
-    };
-    for (const auto &[scene, checkpoint] : cases)
-        QTest::addRow("scene-%d", scene) << scene << checkpoint;
-}
-
-void ScenesTest::checkpoints()
-{
-    QFETCH(int, scene);
-    QFETCH(int, checkpoint);
-    QCOMPARE(int(CheckpointScene(std::uint8_t(scene))), checkpoint);
 }
 
 QTEST_APPLESS_MAIN(ScenesTest)

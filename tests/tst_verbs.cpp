@@ -23,18 +23,11 @@ GameState withScene(GameState state, std::uint8_t scene)
     return state;
 }
 
-// Plays actions on the model, keeping what the screen shows.
-struct ModelGame {
-    GameState state;
-    Screen screen;
-
-    explicit ModelGame(const GameState &from) : state(from) { screen.apply(story::ShowScene(state)); }
-    void play(std::initializer_list<Action> actions)
-    {
-        for (const Action action : actions)
-            screen.apply(playOnModel(state, action));
-    }
-};
+void play(story::Game &game, std::initializer_list<Action> actions)
+{
+    for (const Action action : actions)
+        playOn(game, action);
+}
 
 } // namespace
 
@@ -57,17 +50,17 @@ void VerbsTest::verbCells_data()
     QTest::addColumn<GameState>("after");
     QTest::addColumn<Screen>("shown");
 
-    const GameState house = at(2, 0, 0, 0, 0);
-    const GameState houseReady = at(2, 1, 1, 1, 0);
-    const GameState kaq = at(10, 0, 0, 0, 0);
-    const GameState kaqMoved = at(10, 1, 0, 0, 0);
-    const GameState kaqMovedTwo = at(10, 2, 0, 0, 0);
-    const GameState kanbar = at(20, 1, 0, 0, 0);
-    const GameState kanbarSword = at(20, 1, 1, 0, 0);
-    const GameState kanbarTraded = at(20, 1, 1, 1, 0);
-    const GameState naccho = at(30, 0, 0, 0, 0);
-    const GameState nacchoGave = at(30, 0, 1, 0, 0);
-    const GameState hermit = at(40, 1, 1, 1, 1);
+    const GameState house = at({.Scene = 2});
+    const GameState houseReady = at({.Scene = 2, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1});
+    const GameState kaq = at({.Scene = 10});
+    const GameState kaqMoved = at({.Scene = 10, .KaqMoved = 1});
+    const GameState kaqMovedTwo = at({.Scene = 10, .KaqMoved = 2});
+    const GameState kanbar = at({.Scene = 20, .KaqMoved = 1});
+    const GameState kanbarSword = at({.Scene = 20, .KaqMoved = 1, .GotSword = 1});
+    const GameState kanbarTraded = at({.Scene = 20, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1});
+    const GameState naccho = at({.Scene = 30});
+    const GameState nacchoGave = at({.Scene = 30, .GotSword = 1});
+    const GameState hermit = at({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1});
     const QStringList houseCaptions{kLook, "", "", kGo};
     const QStringList placeCaptions{kLook, kAsk, "", kGo};
     const QStringList fightCaptions{kLook, kAsk, kFight, kGo};
@@ -85,7 +78,7 @@ void VerbsTest::verbCells_data()
     QTest::newRow("look-kanbar") << kanbar << 1 << kanbar << shows(fightCaptions, "++++", "kam", kLookKanbar);
     QTest::newRow("look-naccho") << naccho << 1 << naccho << shows(fightCaptions, "++++", "nac", kLookNaccho);
     QTest::newRow("look-hermit") << hermit << 1 << hermit << shows(placeCaptions, "++-+", "sen", kLookHermit);
-    QTest::newRow("blow-flute") << houseReady << 2 << waiting(at(39, 1, 1, 1, 1))
+    QTest::newRow("blow-flute") << houseReady << 2 << waiting(at({.Scene = 39, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}))
                                 << shows({kLook, kBlowFlute, "", kGo}, "----", "home", kFluteBlown);
     QTest::newRow("ask-kaq") << kaq << 2 << waiting(kaq) << shows(placeCaptions, "----", "kq", kAskKaq);
     QTest::newRow("ask-kaq-moved") << kaqMoved << 2 << kaqMoved << shows(placeCaptions, "++-+", "kqn", kAskKaqMoved);
@@ -103,20 +96,20 @@ void VerbsTest::verbCells_data()
                                           << shows(fightCaptions, "----", "kamk", kFightKanbar);
     QTest::newRow("fight-kanbar-traded") << kanbarTraded << 3 << waiting(kanbarTraded)
                                          << shows(fightCaptions, "----", "kamk", kFightKanbar);
-    QTest::newRow("fight-kanbar-sword-two") << at(20, 1, 2, 0, 0) << 3 << waiting(at(20, 1, 2, 0, 0))
+    QTest::newRow("fight-kanbar-sword-two") << at({.Scene = 20, .KaqMoved = 1, .GotSword = 2}) << 3 << waiting(at({.Scene = 20, .KaqMoved = 1, .GotSword = 2}))
                                             << shows(fightCaptions, "----", "kamk", kFightKanbar);
     QTest::newRow("win-sword") << naccho << 3 << nacchoGave << shows(fightCaptions, "++-+", "nacn", kWinSword);
     for (const GameState &from : {house, kaq, kanbar, naccho, hermit})
         QTest::addRow("map-from-%d", from.Scene) << from << 4 << withScene(from, 9)
                                                  << shows(mapCaptions, "++++", "map", kMap);
-    QTest::newRow("to-house") << at(9, 1, 1, 1, 0) << 1 << at(2, 1, 1, 1, 0)
+    QTest::newRow("to-house") << at({.Scene = 9, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1}) << 1 << at({.Scene = 2, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1})
                               << shows({kLook, kBlowFlute, "", kGo}, "++-+", "home", kHouse);
-    QTest::newRow("to-house-blown-two") << at(9, 0, 0, 0, 2) << 1 << at(2, 0, 0, 0, 2)
+    QTest::newRow("to-house-blown-two") << at({.Scene = 9, .FluteBlown = 2}) << 1 << at({.Scene = 2, .FluteBlown = 2})
                                         << shows(houseCaptions, "+--+", "home", kHouse);
-    QTest::newRow("to-hermit") << at(9, 1, 1, 1, 1) << 1 << hermit << shows(placeCaptions, "++-+", "sen", kHermit);
-    QTest::newRow("to-kaq") << at(9, 0, 0, 0, 0) << 2 << kaq << shows(placeCaptions, "++-+", "kq", kKaq);
-    QTest::newRow("to-kanbar") << at(9, 1, 1, 0, 0) << 3 << kanbarSword << shows(tradeCaptions, "++++", "kam", kKanbar);
-    QTest::newRow("to-naccho") << at(9, 0, 0, 0, 0) << 4 << naccho << shows(fightCaptions, "++++", "nac", kNaccho);
+    QTest::newRow("to-hermit") << at({.Scene = 9, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}) << 1 << hermit << shows(placeCaptions, "++-+", "sen", kHermit);
+    QTest::newRow("to-kaq") << at({.Scene = 9}) << 2 << kaq << shows(placeCaptions, "++-+", "kq", kKaq);
+    QTest::newRow("to-kanbar") << at({.Scene = 9, .KaqMoved = 1, .GotSword = 1}) << 3 << kanbarSword << shows(tradeCaptions, "++++", "kam", kKanbar);
+    QTest::newRow("to-naccho") << at({.Scene = 9}) << 4 << naccho << shows(fightCaptions, "++++", "nac", kNaccho);
 }
 
 void VerbsTest::verbCells()
@@ -126,10 +119,10 @@ void VerbsTest::verbCells()
     QFETCH(GameState, after);
     QFETCH(Screen, shown);
 
-    ModelGame game(before);
-    game.play({Action(button)});
-    QCOMPARE(game.state, after);
-    QCOMPARE(game.screen, shown);
+    story::Game game = gameAt(before);
+    playOn(game, Action(button));
+    QCOMPARE(game.state(), after);
+    QCOMPARE(Screen::of(game.shown()), shown);
 }
 
 void VerbsTest::handlersDoNothing_data()
@@ -158,37 +151,37 @@ void VerbsTest::ordersTheStoryAllows()
 {
     using enum Action;
     // Naccho first, then the trade, then KaQ after it, then home.
-    ModelGame game(at(9, 0, 0, 0, 0));
-    game.play({Command4, Command3, Command4, Command3, Command3, Text, Command4, Command1});
-    QCOMPARE(game.state, at(2, 0, 1, 1, 0));
-    QCOMPARE(game.screen.captions[1], QString()); // no flute before KaQ was heard
-    QCOMPARE(game.screen.enabled[1], QLatin1Char('-'));
+    story::Game game = gameAt(at({.Scene = 9}));
+    play(game, {Command4, Command3, Command4, Command3, Command3, Text, Command4, Command1});
+    QCOMPARE(game.state(), at({.Scene = 2, .GotSword = 1, .GotFlute = 1}));
+    QCOMPARE(Screen::of(game.shown()).captions[1], QString()); // no flute before KaQ was heard
+    QCOMPARE(Screen::of(game.shown()).enabled[1], QLatin1Char('-'));
 
-    game.play({Command4, Command2, Command2, Text, Text, Command4, Command1});
-    QCOMPARE(game.state, at(2, 1, 1, 1, 0));
-    QCOMPARE(game.screen.captions[1], kBlowFlute);
-    QCOMPARE(game.screen.enabled[1], QLatin1Char('+'));
+    play(game, {Command4, Command2, Command2, Text, Text, Command4, Command1});
+    QCOMPARE(game.state(), at({.Scene = 2, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1}));
+    QCOMPARE(Screen::of(game.shown()).captions[1], kBlowFlute);
+    QCOMPARE(Screen::of(game.shown()).enabled[1], QLatin1Char('+'));
 
     // Once the flute was blown, home is where the hermit is, and back to the map.
-    game.play({Command2, Text, Command4});
-    QCOMPARE(game.state, at(9, 1, 1, 1, 1));
-    game.play({Command1});
-    QCOMPARE(game.state, at(40, 1, 1, 1, 1));
-    QCOMPARE(game.screen.picture, QStringLiteral("sen"));
-    game.play({Command4});
-    QCOMPARE(int(game.state.Scene), 9);
+    play(game, {Command2, Text, Command4});
+    QCOMPARE(game.state(), at({.Scene = 9, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
+    play(game, {Command1});
+    QCOMPARE(game.state(), at({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
+    QCOMPARE(Screen::of(game.shown()).picture, QStringLiteral("sen"));
+    play(game, {Command4});
+    QCOMPARE(int(game.state().Scene), 9);
 
     // KaQ before Naccho works as well: both orders reach the flute.
-    ModelGame other(at(9, 0, 0, 0, 0));
-    other.play({Command2, Command2, Text, Text, Command4, Command4, Command3, Command4, Command3, Command3, Text,
+    story::Game other = gameAt(at({.Scene = 9}));
+    play(other, {Command2, Command2, Text, Text, Command4, Command4, Command3, Command4, Command3, Command3, Text,
                 Command4, Command1});
-    QCOMPARE(other.state, at(2, 1, 1, 1, 0));
-    QCOMPARE(other.screen.captions[1], kBlowFlute);
+    QCOMPARE(other.state(), at({.Scene = 2, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1}));
+    QCOMPARE(Screen::of(other.shown()).captions[1], kBlowFlute);
 }
 
 void VerbsTest::creditsRoll()
 {
-    GameState state = at(46, 1, 1, 1, 1);
+    GameState state = at({.Scene = 46, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1});
     state.WaitClick = 1;
     Screen screen;
     screen.apply(story::continueClick(state));

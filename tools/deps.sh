@@ -21,12 +21,12 @@ control_packages() {
 mapfile -t game_packages < <(echo g++; control_packages Build-Depends Depends)
 # Building the Debian package.
 package_packages=(build-essential debhelper)
-# Only the tests: the validators of the installed menu entry and metadata, an
-# X display for a real start of the game, accessibility switched on headless,
-# a real screen reader with a window manager and silent speech, clang and its
-# sanitizer runtime for the fuzzer, valgrind, and the Debian package with its
-# checker.
-test_packages=(desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
+# Only the tests: the licence checker, the validators of the installed menu
+# entry and metadata, an X display for a real start of the game, accessibility
+# switched on headless, a real screen reader with a window manager and silent
+# speech, clang and its sanitizer runtime for the fuzzer, valgrind, and the
+# Debian package with its checker.
+test_packages=(reuse desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
   "${package_packages[@]}" lintian)
 

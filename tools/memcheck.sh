@@ -8,7 +8,7 @@ bash tools/build.sh --tests >/dev/null
 log=build/memcheck.log
 if ! QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --error-exitcode=1 \
-    build/tests/tst_story shortestWholePlay >"$log" 2>&1; then
+    build/tests/tst_play_in_window shortestWholePlay >"$log" 2>&1; then
   tail -n 60 "$log"
   exit 1
 fi

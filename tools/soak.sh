@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 model_events=${1:-1000000}
 window_events=${2:-100000}
 bash tools/build.sh --tests >/dev/null
-seed=()
-[ $# -ge 3 ] && seed=(SOAK_SEED="$3")
-env "${seed[@]}" SOAK_EVENTS="$model_events" build/tests/tst_model_soak
-env "${seed[@]}" SOAK_EVENTS="$window_events" QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 \
+# ctest repeats one fixed seed; a soak draws a new one unless it is given.
+seed=${3:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+env SOAK_SEED="$seed" SOAK_EVENTS="$model_events" build/tests/tst_model_soak
+env SOAK_SEED="$seed" SOAK_EVENTS="$window_events" QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=3600000 \
     build/tests/tst_window_soak -maxwarnings 0

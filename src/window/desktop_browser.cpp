@@ -5,11 +5,9 @@
 
 void DesktopBrowser::Navigate(const QString &path) { page = path; }
 
-bool DesktopBrowser::SetVisible(bool visible)
+bool DesktopBrowser::SetVisible(bool)
 {
-    // The desktop opens a page in a window of its own, so there is nothing to
-    // hide and showing is opening.
-    if (!visible)
-        return true;
+    // The desktop opens a page in a window of its own, which is shown as it
+    // opens: there is nothing to hide, and showing is opening.
     return !page.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }

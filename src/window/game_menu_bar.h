@@ -17,8 +17,6 @@ public:
     // The menu whose title is highlighted from the keyboard, if any.
     QAction *selectedMenu() const { return selected; }
 
-    void selectFirstMenu();
-
     // Whether the bar takes the keys now: a title highlighted from the
     // keyboard, by this bar or by the toolkit's Alt handling, or a menu open.
     bool inUse() const { return selected || activeAction(); }
@@ -29,6 +27,7 @@ protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 
 private:
+    void selectFirstMenu();
     void select(QAction *title);
     void leaveIfIdle();
     void leave();

@@ -1,7 +1,6 @@
 #include "road.h"
 
 #include "golden_texts.h"
-#include "story/story.h"
 
 #include <QTest>
 
@@ -22,10 +21,26 @@ std::optional<story::Button> buttonOf(Action action)
     return std::nullopt;
 }
 
-story::ScreenUpdate playOnModel(GameState &state, Action action)
+story::Answer playOn(story::Game &game, Action action)
 {
     const std::optional<story::Button> button = buttonOf(action);
-    return button ? story::verbClick(state, *button) : story::continueClick(state);
+    return button ? game.verb(*button) : game.continueClick();
+}
+
+story::Game startedGame()
+{
+    story::Game game;
+    game.start();
+    game.startOver();
+    return game;
+}
+
+story::Game gameAt(const GameState &state)
+{
+    story::Game game = startedGame();
+    game.state() = state;
+    game.showScene();
+    return game;
 }
 
 const std::vector<RoadStep> &shortestRoad()
@@ -89,9 +104,9 @@ std::optional<Action> nextOnTheRoad(const GameState &state)
     }
 }
 
-GameState at(std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute, std::uint8_t blown)
+GameState at(const Progress &progress, std::uint8_t waitClick)
 {
-    return GameState{{scene, kaq, sword, flute, blown}, 0, 0, ".vorn"};
+    return GameState{progress, waitClick, 0, ".vorn"};
 }
 
 char *toString(const Progress &progress)

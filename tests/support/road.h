@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/game.h"
 #include "story/game_state.h"
 #include "story/screen_update.h"
 
@@ -17,8 +18,13 @@ enum class Action { Text, Command1, Command2, Command3, Command4 };
 // The button an action clicks, or nothing for the text.
 std::optional<story::Button> buttonOf(Action action);
 
-// The story's answer to an action.
-story::ScreenUpdate playOnModel(GameState &state, Action action);
+// The session's answer to an action.
+story::Answer playOn(story::Game &game, Action action);
+
+// A session on the game screen, started over as a player would.
+story::Game startedGame();
+// A session at a place of the story, presented as if the story had led there.
+story::Game gameAt(const GameState &state);
 
 // One step of the shortest whole play, and what it leads to.
 struct RoadStep {
@@ -36,8 +42,9 @@ const std::vector<RoadStep> &shortestRoad();
 // is; nothing once the credits have started, or where no action leads on.
 std::optional<Action> nextOnTheRoad(const GameState &state);
 
-// A game state at a place, with nothing waiting.
-GameState at(std::uint8_t scene, std::uint8_t kaq, std::uint8_t sword, std::uint8_t flute, std::uint8_t blown);
+// A game state at a place, its fields named (at({.Scene = 20, .GotSword = 1})),
+// with a click waiting or not, as the game holds it once started.
+GameState at(const Progress &progress, std::uint8_t waitClick = 0);
 
 // How a failing comparison names a state.
 char *toString(const Progress &progress);

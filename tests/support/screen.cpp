@@ -18,6 +18,19 @@ void Screen::apply(const story::ScreenUpdate &update)
         creditsRunning = update.timer == story::TimerChange::Start;
 }
 
+Screen Screen::of(const story::Shown &shown)
+{
+    Screen screen;
+    for (std::size_t i = 0; i < shown.buttons.size(); ++i) {
+        screen.captions[qsizetype(i)] = QString::fromStdString(shown.buttons[i].caption);
+        screen.enabled[qsizetype(i)] = shown.buttons[i].enabled ? QLatin1Char('+') : QLatin1Char('-');
+    }
+    screen.picture = QString::fromStdString(shown.picture);
+    screen.text = QString::fromStdString(shown.text);
+    screen.creditsRunning = shown.creditsRunning;
+    return screen;
+}
+
 char *toString(const Screen &screen)
 {
     QString text = screen.text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/game.h"
 #include "story/screen_update.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ struct Screen {
     bool creditsRunning = false;
 
     void apply(const story::ScreenUpdate &update);
+    // The game screen as the session keeps it.
+    static Screen of(const story::Shown &shown);
 
     friend bool operator==(const Screen &, const Screen &) = default;
 };

@@ -1,5 +1,7 @@
 #include "soak.h"
 
+#include "seed.h"
+
 #include "story/progress_format.h"
 #include "story/story.h"
 #include "story/story_rules.h"
@@ -68,10 +70,8 @@ std::optional<QString> brokenInvariant(const SoakFacts &facts)
 
 SoakRun soakRun(qint64 defaultEvents)
 {
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("SOAK_SEED").toUInt(&ok);
     const qint64 events = qEnvironmentVariable("SOAK_EVENTS").toLongLong();
-    return {ok ? seed : QRandomGenerator::system()->generate(), events > 0 ? events : defaultEvents};
+    return {testSeed(), events > 0 ? events : defaultEvents};
 }
 
 SoakEvent drawEvent(QRandomGenerator &random)

@@ -29,8 +29,8 @@ struct SoakFacts {
 // The first invariant that does not hold after an event, or nothing.
 std::optional<QString> brokenInvariant(const SoakFacts &facts);
 
-// The seed and the number of events of a soak: SOAK_SEED and SOAK_EVENTS from
-// the environment, else a fresh seed and the given number.
+// The seed and the number of events of a soak: testSeed(), and SOAK_EVENTS from
+// the environment, else the given number.
 struct SoakRun {
     quint32 seed;
     qint64 events;

@@ -17,6 +17,15 @@ void trigger(Form1 &form, const char *action);
 void play(Form1 &form, Action action);
 QTimer *creditsTimer(const Form1 &form);
 
+// A control of the window by its name; a missing one ends the test.
+template <typename T> T *child(const Form1 &form, const char *name)
+{
+    T *found = form.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
 // What the game screen shows, read from the widgets.
 Screen screenOf(const Form1 &form);
 

@@ -1,6 +1,7 @@
 // The story played through the real window: its buttons, its text and its
 // save file.
 #include "golden_texts.h"
+#include "saves.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -8,7 +9,7 @@
 
 using namespace golden;
 
-class StoryTest : public QObject {
+class PlayInWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,13 +17,11 @@ private slots:
     void gameOverRoads_data();
     void gameOverRoads();
     void creditsGoOnWithoutPictures();
-    void enteringAGameStopsTheRoll_data();
-    void enteringAGameStopsTheRoll();
     void saveAnywhereAndPlayOn_data();
     void saveAnywhereAndPlayOn();
 };
 
-void StoryTest::shortestWholePlay()
+void PlayInWindowTest::shortestWholePlay()
 {
     StartedGame game;
     QCOMPARE(screenOf(game.form), (Screen{{"", "", "", ""}, "----", "noth", kOpening1, false}));
@@ -43,7 +42,6 @@ void StoryTest::shortestWholePlay()
     }
     QCOMPARE(screenOf(game.form).captions, QStringList({"", "", "", ""}));
     QVERIFY(creditsTimer(game.form)->isActive());
-    QCOMPARE(creditsTimer(game.form)->interval(), 5000);
 
     for (const Slide &slide : kSlides) {
         QVERIFY(creditsTimer(game.form)->isActive());
@@ -56,16 +54,16 @@ void StoryTest::shortestWholePlay()
     QCOMPARE(screenOf(game.form).text, kHappyEnd);
 }
 
-void StoryTest::gameOverRoads_data()
+void PlayInWindowTest::gameOverRoads_data()
 {
     QTest::addColumn<GameState>("atKanbar");
     QTest::addColumn<int>("button");
-    QTest::newRow("ask") << at(20, 1, 1, 0, 0) << 2;
-    QTest::newRow("fight-without-sword") << at(20, 1, 0, 0, 0) << 3;
-    QTest::newRow("fight-after-trade") << at(20, 1, 1, 1, 0) << 3;
+    QTest::newRow("ask") << at({.Scene = 20, .KaqMoved = 1, .GotSword = 1}) << 2;
+    QTest::newRow("fight-without-sword") << at({.Scene = 20, .KaqMoved = 1}) << 3;
+    QTest::newRow("fight-after-trade") << at({.Scene = 20, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1}) << 3;
 }
 
-void StoryTest::gameOverRoads()
+void PlayInWindowTest::gameOverRoads()
 {
     QFETCH(GameState, atKanbar);
     QFETCH(int, button);
@@ -89,11 +87,11 @@ void StoryTest::gameOverRoads()
     QCOMPARE(screenOf(game.form).text, kOpening1);
 }
 
-void StoryTest::creditsGoOnWithoutPictures()
+void PlayInWindowTest::creditsGoOnWithoutPictures()
 {
     StartedGame game;
     game.folder.removeAssetFolder();
-    game.enter(at(47, 1, 1, 1, 1));
+    game.enter(at({.Scene = 47, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
     for (const Slide &slide : kSlides) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("%1\\.vorn").arg(slide.picture)));
         game.form.Timer1_Timer();
@@ -103,33 +101,7 @@ void StoryTest::creditsGoOnWithoutPictures()
     QCOMPARE(int(game.form.gameState().CreditStep), 10);
 }
 
-void StoryTest::enteringAGameStopsTheRoll_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("start-over") << "idstr" << "noth";
-    QTest::newRow("load") << "idload" << "nac";
-}
-
-void StoryTest::enteringAGameStopsTheRoll()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, picture);
-
-    StartedGame game;
-    game.folder.writeSaveFile(" 30 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
-    game.enter(at(47, 1, 1, 1, 1));
-    game.form.Timer1_Timer();
-    game.form.Timer1_Timer();
-    QVERIFY(creditsTimer(game.form)->isActive());
-
-    trigger(game.form, qPrintable(action));
-    QVERIFY(!creditsTimer(game.form)->isActive());
-    QCOMPARE(int(game.form.gameState().CreditStep), 0);
-    QCOMPARE(screenOf(game.form).picture, picture);
-}
-
-void StoryTest::saveAnywhereAndPlayOn_data()
+void PlayInWindowTest::saveAnywhereAndPlayOn_data()
 {
     QTest::addColumn<int>("actionsBeforeSave");
     QTest::addColumn<int>("ticksBeforeSave");
@@ -140,7 +112,7 @@ void StoryTest::saveAnywhereAndPlayOn_data()
     QTest::newRow("after-the-credits") << int(shortestRoad().size()) << 10;
 }
 
-void StoryTest::saveAnywhereAndPlayOn()
+void PlayInWindowTest::saveAnywhereAndPlayOn()
 {
     QFETCH(int, actionsBeforeSave);
     QFETCH(int, ticksBeforeSave);
@@ -165,5 +137,5 @@ void StoryTest::saveAnywhereAndPlayOn()
     QCOMPARE(screenOf(resumed).text, kHappyEnd);
 }
 
-QTEST_MAIN(StoryTest)
-#include "tst_story.moc"
+QTEST_MAIN(PlayInWindowTest)
+#include "tst_play_in_window.moc"

@@ -12,7 +12,7 @@
 
 // Menus and message boxes on a screen scaled three times, as on a large
 // high-resolution display.
-class BoxesTest : public QObject {
+class MenusAndBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void windowAnswersAfterTwoBoxes();
 };
 
-void BoxesTest::menusUseGameFont()
+void MenusAndBoxesTest::menusUseGameFont()
 {
     ProgramFolder folder;
     Form1 form(folder.path());
@@ -31,7 +31,7 @@ void BoxesTest::menusUseGameFont()
         QCOMPARE(QFontInfo(form.findChild<QMenu *>(QString::fromLatin1(name))->font()).family(), family);
 }
 
-void BoxesTest::boxesUseGameFontAndSharpIcon()
+void MenusAndBoxesTest::boxesUseGameFontAndSharpIcon()
 {
     ProgramFolder folder;
     Form1 form(folder.path());
@@ -62,7 +62,7 @@ void BoxesTest::boxesUseGameFontAndSharpIcon()
     QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) == 255);
 }
 
-void BoxesTest::windowAnswersAfterTwoBoxes()
+void MenusAndBoxesTest::windowAnswersAfterTwoBoxes()
 {
     ProgramFolder folder;
     Form1 form(folder.path());
@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "3");
     QApplication app(argc, argv);
-    BoxesTest test;
+    MenusAndBoxesTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_boxes.moc"
+#include "tst_menus_and_boxes.moc"

@@ -1,38 +1,18 @@
-#include "program_folder.h"
-#include "window/form1.h"
+// The verb buttons drawn as classic command buttons: raised, pressed, focused
+// and disabled, sharp at every scale.
 #include "window_driver.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
+
 
 constexpr QRgb kFace = qRgb(128, 128, 255);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
-
-// Command1 to Command4 by their number.
-QPushButton *button(const Form1 &form, int number) { return verbButton(form, story::Button(number - 1)); }
-
-// A window in a fresh program folder, shown and active, on the game screen.
-struct Game : StartedGame {
-    Game() : StartedGame(Until::Active) {}
-
-    // Through the opening to the house, where Command1 and Command4 are enabled.
-    void goHome()
-    {
-        clickText(form);
-        clickText(form);
-        if (form.gameState().Scene != 2)
-            qFatal("not at the house");
-    }
-
-    QWidget *focused() const { return QApplication::focusWidget(); }
-};
 
 // The button as the screen shows it at a device pixel ratio.
 QImage renderAt(QWidget *widget, qreal ratio)
@@ -83,20 +63,15 @@ int countColour(const QImage &image, const QRect &logical, QRgb colour)
 
 } // namespace
 
-class ControlsTest : public QObject {
+class ButtonPaintingTest : public QObject {
     Q_OBJECT
 
 private slots:
     void buttonPainting_data();
     void buttonPainting();
-    void firstTabFocusesBottomButton();
-    void keysPressFocusedButton_data();
-    void keysPressFocusedButton();
-    void doubleClickOnTextStepsOnce();
-    void creditsTimerKeepsTime();
 };
 
-void ControlsTest::buttonPainting_data()
+void ButtonPaintingTest::buttonPainting_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("enabled");
@@ -112,14 +87,14 @@ void ControlsTest::buttonPainting_data()
     }
 }
 
-void ControlsTest::buttonPainting()
+void ButtonPaintingTest::buttonPainting()
 {
     QFETCH(qreal, ratio);
     QFETCH(bool, enabled);
     QFETCH(bool, pressed);
     QFETCH(bool, focused);
-    Game game;
-    QPushButton *verb = button(game.form, 4);
+    StartedGame game(StartedGame::Until::Active);
+    QPushButton *verb = verbButton(game.form, story::Button::Command4);
     verb->setText(QStringLiteral("移動"));
     verb->setEnabled(enabled);
     if (focused)
@@ -179,71 +154,5 @@ void ControlsTest::buttonPainting()
     }
 }
 
-void ControlsTest::firstTabFocusesBottomButton()
-{
-    Game game;
-    for (int number = 1; number <= 4; ++number)
-        button(game.form, number)->setEnabled(true);
-    QCOMPARE(game.focused(), nullptr);
-    for (const int expected : {4, 3, 2, 1, 4}) {
-        QTest::keyClick(game.form.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(game.focused(), button(game.form, expected));
-    }
-
-    // Disabled buttons are passed over.
-    button(game.form, 3)->setEnabled(false);
-    button(game.form, 2)->setEnabled(false);
-    QTest::keyClick(game.form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(game.focused(), button(game.form, 1));
-    QTest::keyClick(game.form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(game.focused(), button(game.form, 4));
-}
-
-void ControlsTest::keysPressFocusedButton_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("return") << Qt::Key_Return;
-    QTest::newRow("enter") << Qt::Key_Enter;
-    QTest::newRow("space") << Qt::Key_Space;
-}
-
-void ControlsTest::keysPressFocusedButton()
-{
-    QFETCH(Qt::Key, key);
-    Game game;
-    game.goHome();
-    // The bottom button, "移動", opens the map.
-    button(game.form, 4)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(game.focused(), button(game.form, 4));
-    QTest::keyClick(game.form.windowHandle(), key);
-    QCOMPARE(game.form.gameState().Scene, 9);
-}
-
-void ControlsTest::doubleClickOnTextStepsOnce()
-{
-    Game game;
-    auto *label = game.form.findChild<QLabel *>(QStringLiteral("Label1"));
-    // The opening waits at scene 0 and again at scene 1.
-    QCOMPARE(game.form.gameState().WaitClick, 1);
-    // Through the window, as from a real mouse: Qt makes the double-click out
-    // of two quick presses (QTest's widget double-click sends no press at all).
-    QTest::mouseDClick(game.form.windowHandle(), Qt::LeftButton, {}, label->mapTo(&game.form, QPoint(20, 20)));
-    QCOMPARE(game.form.gameState().Scene, 1);
-    QCOMPARE(game.form.gameState().WaitClick, 1);
-
-    // The next single click steps again.
-    clickText(game.form);
-    QCOMPARE(game.form.gameState().Scene, 2);
-}
-
-void ControlsTest::creditsTimerKeepsTime()
-{
-    Game game;
-    const QTimer *timer = creditsTimer(game.form);
-    QCOMPARE(timer->interval(), 5000);
-    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-    QVERIFY(!timer->isSingleShot());
-}
-
-QTEST_MAIN(ControlsTest)
-#include "tst_controls.moc"
+QTEST_MAIN(ButtonPaintingTest)
+#include "tst_button_painting.moc"
