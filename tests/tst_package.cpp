@@ -75,6 +75,33 @@ QString buildIdOf(const QString &program)
     return QRegularExpression(QStringLiteral("Build ID: ([0-9a-f]+)")).match(QString::fromLatin1(notes.output)).captured(1);
 }
 
+QString textOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The paragraphs of a machine-readable copyright file, each as its fields,
+// continuation lines unfolded as the format says (" ." an empty line).
+QList<QMap<QString, QString>> paragraphsOf(const QString &text)
+{
+    QList<QMap<QString, QString>> paragraphs;
+    for (const QString &paragraph : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+        QMap<QString, QString> fields;
+        QString field;
+        for (const QString &line : paragraph.split(u'\n')) {
+            if (line.startsWith(u' ')) {
+                fields[field] += u'\n' + (line == QLatin1String(" .") ? QString() : line.mid(1));
+            } else {
+                field = line.section(u':', 0, 0);
+                fields[field] = line.section(u':', 1).trimmed();
+            }
+        }
+        paragraphs.append(fields);
+    }
+    return paragraphs;
+}
+
 } // namespace
 
 // The Debian package as tools/package.sh builds it from this source tree:
@@ -92,6 +119,7 @@ private slots:
     void declaresItself();
     void debugInformationApart();
     void commandStartsTheProgram();
+    void copyrightFollowsTheLicences();
 
 private:
     QString deb(const QString &name) const;
@@ -198,6 +226,50 @@ void PackageTest::commandStartsTheProgram()
     const Run version = run(QDir(unpacked.path()).filePath(QStringLiteral("usr/games/morketta")), {QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.output, QByteArray("morketta " MORKETTA_VERSION "\n"));
+}
+
+void PackageTest::copyrightFollowsTheLicences()
+{
+    // The same files under the same licences as the licence checker's list.
+    const auto filesParagraphs = [](const QString &path) {
+        QStringList found;
+        for (const auto &fields : paragraphsOf(textOf(path))) {
+            if (fields.contains(QStringLiteral("Files")))
+                found << fields.value(QStringLiteral("Files")) + u'|' + fields.value(QStringLiteral("Copyright")) + u'|'
+                             + fields.value(QStringLiteral("License"));
+        }
+        return found;
+    };
+    const QStringList debian = filesParagraphs(QStringLiteral(SOURCE_DIR "/debian/copyright"));
+    QVERIFY(!debian.isEmpty());
+    QCOMPARE(debian, filesParagraphs(QStringLiteral(SOURCE_DIR "/.reuse/dep5")));
+
+    // Each licence named has its text: in full, as in LICENSES/, where Debian
+    // does not hold it itself.
+    QMap<QString, QString> texts;
+    for (const auto &fields : paragraphsOf(textOf(QStringLiteral(SOURCE_DIR "/debian/copyright")))) {
+        if (!fields.contains(QStringLiteral("Files")) && fields.contains(QStringLiteral("License")))
+            texts.insert(fields.value(QStringLiteral("License")).section(u'\n', 0, 0),
+                         fields.value(QStringLiteral("License")).section(u'\n', 1));
+    }
+    for (const QString &paragraph : debian) {
+        const QString licence = paragraph.section(u'|', 2);
+        QVERIFY2(texts.contains(licence), qPrintable(licence));
+        const QString full = textOf(QStringLiteral(SOURCE_DIR "/LICENSES/%1.txt").arg(licence));
+        QVERIFY2(!full.isEmpty(), qPrintable(licence));
+        if (texts.value(licence).contains(QLatin1String("/usr/share/common-licenses/")))
+            continue;
+        // Line for line, blanks at line ends aside.
+        const auto lines = [](const QString &text) {
+            QStringList result = text.trimmed().split(u'\n');
+            for (QString &line : result) {
+                while (line.endsWith(u' ') || line.endsWith(u'\t'))
+                    line.chop(1);
+            }
+            return result;
+        };
+        QCOMPARE(lines(texts.value(licence)), lines(full));
+    }
 }
 
 QTEST_GUILESS_MAIN(PackageTest)
