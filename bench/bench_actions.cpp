@@ -129,7 +129,8 @@ public:
     }
 
     // newPicture: the file of the picture it shows changes before each run.
-    Comparison measure(const Action &action, int runs, bool newPicture)
+    // Out of line, so that a profiler can write out its counts after each row.
+    Q_NEVER_INLINE Comparison measure(const Action &action, int runs, bool newPicture)
     {
         // The floor shows the session's answers.
         const auto [before, step] = stepsOf(action);
