@@ -1,3 +1,5 @@
+#include "story/pictures.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -60,8 +62,9 @@ Contents expectedContents()
         {QStringLiteral("usr/share/doc/morketta/copyright"), QStringLiteral("file")},
         {QStringLiteral("usr/share/doc/morketta/changelog.gz"), QStringLiteral("file")},
     };
-    for (const char *picture : {"open", "noth", "ikiru", "home", "map", "kq", "kqn", "kam", "kamk", "nac", "nacn", "sen"})
-        expected.insert(QStringLiteral("usr/lib/morketta/vorn/%1.vorn").arg(QLatin1String(picture)), QStringLiteral("file"));
+    for (const story::Picture &picture : story::kPictures)
+        expected.insert(QStringLiteral("usr/lib/morketta/vorn/%1.vorn").arg(QLatin1String(picture.name)),
+                        QStringLiteral("file"));
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected.insert(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId),
                         QStringLiteral("file"));
