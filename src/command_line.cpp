@@ -8,17 +8,22 @@ constexpr int kFewestScale = 1;
 constexpr int kMostScale = 4;
 // The exit code GNU programs give for a command line they cannot use.
 constexpr int kUsageExitCode = 2;
+constexpr int kNoDisplayExitCode = 1;
 
 constexpr char kHelp[] = "Usage: morketta [--scale N]\n"
+                         "  or:  morketta --text\n"
                          "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
                          "\n"
                          "      --scale N  open the window N times larger (N is 1, 2, 3 or 4)\n"
+                         "      --text     play in this terminal, line by line, without a window\n"
                          "      --help     display this help and exit\n"
                          "      --version  output version information and exit\n"
                          "\n"
                          "A portable game folder (one with portable.txt) saves in vorn/sp.quenz beside\n"
                          "the program when it may write there; an installed game saves in the user's\n"
-                         "data folder. See morketta(6).\n";
+                         "data folder. The window and --text share the save. See morketta(6).\n";
+
+constexpr char kNoDisplay[] = "morketta: no display to open the window on; 'morketta --text' plays in this terminal\n";
 
 CommandLine refuse(const QString &why) { return {.action = CommandLine::Action::Refuse, .refusal = why}; }
 
@@ -47,7 +52,9 @@ CommandLine readCommandLine(const QStringList &arguments)
             return {.action = CommandLine::Action::PrintHelp};
         if (argument == QLatin1String("--version"))
             return {.action = CommandLine::Action::PrintVersion};
-        if (argument == scaleOption) {
+        if (argument == QLatin1String("--text")) {
+            command.text = true;
+        } else if (argument == scaleOption) {
             if (i + 1 == arguments.size())
                 return refuse(QStringLiteral("option '--scale' requires an argument"));
             command = withScale(command, arguments.at(++i));
@@ -80,4 +87,10 @@ std::optional<int> answerWithoutWindow(const CommandLine &command)
         return kUsageExitCode;
     }
     return std::nullopt;
+}
+
+int answerWithoutDisplay()
+{
+    print(stderr, QString::fromUtf8(kNoDisplay));
+    return kNoDisplayExitCode;
 }

@@ -6,13 +6,14 @@
 #include <optional>
 
 // What the program is asked on its command line, read in the GNU manner:
-// --help and --version answer and end, --scale sizes the window, anything
-// else is refused.
+// --help and --version answer and end, --scale sizes the window, --text
+// plays in the terminal instead, anything else is refused.
 struct CommandLine {
     enum class Action { Play, PrintHelp, PrintVersion, Refuse };
 
     Action action = Action::Play;
     int scale = 0; // 1 to 4 when given, else 0: the environment decides
+    bool text = false; // played in the terminal, without a window
     QString refusal{}; // with Refuse: what was wrong, in one line
 };
 
@@ -22,3 +23,6 @@ CommandLine readCommandLine(const QStringList &arguments);
 // Prints what the command line asks for when that is not a game, and gives
 // the exit code; nothing when the game is to be played.
 std::optional<int> answerWithoutWindow(const CommandLine &command);
+
+// Says that there is no display and how to play without one; gives the exit code.
+int answerWithoutDisplay();

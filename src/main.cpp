@@ -1,11 +1,27 @@
 #include "command_line.h"
 #include "savefile/file_size_signal.h"
 #include "story/texts.h"
+#include "system/display.h"
+#include "terminal/text_front_end.h"
 #include "window/form1.h"
 #include "window/session_end.h"
 #include "window/story_text.h"
 
 #include <QApplication>
+
+namespace {
+
+// What both ways to play need first: the names that the save's user folder
+// is found by, and a save past the file size limit failing rather than
+// killing the program.
+void setUpTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("morketta"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
+    savefile::ignoreFileSizeSignal();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -16,16 +32,23 @@ int main(int argc, char *argv[])
     // Answered before the application exists, so that they need no display.
     if (const std::optional<int> exitCode = answerWithoutWindow(command))
         return *exitCode;
+    if (command.text) {
+        terminal::prepareStandardStreams();
+        // No GUI application: no platform plugin is loaded, no display needed.
+        QCoreApplication app(argc, argv);
+        setUpTheProgram();
+        return TextFrontEnd(QCoreApplication::applicationDirPath()).exec();
+    }
+    if (!displayAvailable())
+        return answerWithoutDisplay();
     // Qt reads its scale when the application starts; a whole factor keeps
     // every pixel of the small window sharp.
     if (command.scale != 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
 
     QApplication app(argc, argv);
-    savefile::ignoreFileSizeSignal();
-    QApplication::setApplicationName(QStringLiteral("morketta"));
+    setUpTheProgram();
     QApplication::setApplicationDisplayName(fromStory(story::texts::kGameTitle));
-    QApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and does nothing when they
 # are all there: those that building and playing need, with --package also
-# those that building the Debian package needs, and with --tests those that
-# the tests need too. Recommended packages are left out; nothing here needs
-# them.
+# those that building the Debian package needs, with --tests those that the
+# tests need too, and with --web those of the browser version. Recommended
+# packages are left out; nothing here needs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,16 +24,27 @@ package_packages=(build-essential debhelper)
 # Only the tests: the licence checker, the validators of the installed menu
 # entry and metadata, an X display for a real start of the game, accessibility
 # switched on headless, a real screen reader with a window manager and silent
-# speech, clang and its sanitizer runtime for the fuzzer, valgrind, and the
-# Debian package with its checker.
+# speech, clang and its sanitizer runtime for the fuzzer, valgrind, a real
+# terminal for the terminal's play, and the Debian package with its checker.
 test_packages=(reuse desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind tmux
   "${package_packages[@]}" lintian)
+
+# The browser version: the compiler to WebAssembly and the font cutter. Its
+# tests drive Chromium with npm's packages; npm comes with NodeSource's node,
+# which Debian's npm package would replace, so that is asked for only where
+# no npm is on PATH.
+web_packages=(emscripten fonttools)
+web_test_packages=(chromium)
 
 packages=("${game_packages[@]}")
 case "${1:-}" in
   --package) packages+=("${package_packages[@]}") ;;
-  --tests) packages+=("${test_packages[@]}") ;;
+  --tests)
+    packages+=("${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
+  --web) packages+=("${web_packages[@]}") ;;
 esac
 
 # One question to dpkg for all of them; it fails when it knows one not at all.

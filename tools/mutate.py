@@ -60,6 +60,14 @@ MUTATIONS = [
      "whole <= 255", "whole <= 256"),
     ("reader-no-size-limit", "src/story/progress_format.cpp",
      "    if (bytes.size() > kMostProgressBytes)\n        return std::nullopt;\n", ""),
+    ("text-disabled-button-pressed", "src/story/text_play.cpp",
+     "session.onTitle() || !shown.enabled || shown.caption.empty()", "session.onTitle() || shown.caption.empty()"),
+    ("text-long-line-taken", "src/story/text_play.cpp",
+     "if (typed.size() > kMostLineBytes)", "if (typed.size() > kMostLineBytes + 1)"),
+    ("text-exit-saves", "src/story/text_play.cpp",
+     "        session.exit();\n", "        saved(session.close());\n"),
+    ("text-title-enter-reads-on", "src/story/text_play.cpp",
+     "    if (session.onTitle())\n        return perform(session.titleClick(file.read()));\n", ""),
 ]
 
 

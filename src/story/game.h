@@ -57,6 +57,8 @@ struct Answer {
     std::optional<std::string> message{};      // a warning for the player
     ScreenUpdate update{};
     std::optional<Notice> notice{};
+    // A save file handed to the player, by a front-end that keeps the save itself.
+    std::optional<std::string> download{};
 };
 
 // The whole screen as it stands after the answers so far.
@@ -105,6 +107,15 @@ public:
     // The box text for a save that could not be written to where.
     std::string saveFailed(std::string_view where) const;
 
+    // For a front-end that keeps the save itself, as the browser page does.
+    // Export hands the player the save as it is stored. Import loads a file
+    // the player picked as Load does; one that is not a save is told in a box
+    // and changes nothing else, on the title screen too. When the place that
+    // keeps the save refuses it, the player is told once, and plays on.
+    Answer exportSave(const SaveRead &stored) const;
+    Answer importSave(const SaveRead &picked);
+    Answer saveRefused();
+
     const GameState &state() const { return current; }
     // For tests and tools that put the game at a place of the story; what they
     // change shows at the next answer.
@@ -126,6 +137,7 @@ private:
     std::string lastNoticedPicture;
     bool started = false;
     bool ended = false;
+    bool refusalTold = false;
 };
 
 } // namespace story

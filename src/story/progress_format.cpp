@@ -1,7 +1,10 @@
 #include "story/progress_format.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace story {
 namespace {
@@ -49,6 +52,33 @@ bool isDecimalNumber(std::string_view text)
     return i == text.size();
 }
 
+// The value of a number that isDecimalNumber accepted, or nothing when it lies
+// beyond a double.
+std::optional<double> valueOf(std::string_view number)
+{
+    double value = 0;
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+#else
+    // Libraries without from_chars for doubles (the browser build's libc++)
+    // read with strtod, which takes the locale's decimal point; like
+    // from_chars, a value out of a double's range is refused.
+    std::string text(number);
+    for (char &c : text) {
+        if (c == '.')
+            c = *std::localeconv()->decimal_point;
+    }
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE)
+        return std::nullopt;
+#endif
+    return value;
+}
+
 } // namespace
 
 std::string encodeProgress(const Progress &progress)
@@ -69,11 +99,10 @@ std::optional<std::uint8_t> decodeLine(std::string_view line)
         return std::nullopt;
     if (number.front() == '+')
         number.remove_prefix(1); // from_chars takes no plus sign
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size())
+    const std::optional<double> value = valueOf(number);
+    if (!value)
         return std::nullopt;
-    const double whole = std::floor(value);
+    const double whole = std::floor(*value);
     if (!(whole >= 0 && whole <= 255))
         return std::nullopt;
     return static_cast<std::uint8_t>(whole);

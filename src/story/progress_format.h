@@ -12,6 +12,9 @@
 // easy to test as a table and to fuzz, and every front-end writes the same bytes.
 namespace story {
 
+// The save file's name, wherever a front-end keeps it.
+inline constexpr std::string_view kProgressFileName = "sp.quenz";
+
 // Five lines of " <value> \r\n".
 std::string encodeProgress(const Progress &progress);
 

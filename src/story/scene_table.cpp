@@ -87,7 +87,8 @@ constexpr SceneRow kScenes[] = {
 
 const SceneRow *findScene(std::uint8_t scene)
 {
-    const auto row = std::ranges::find(kScenes, scene, &SceneRow::scene);
+    const auto row = std::find_if(std::begin(kScenes), std::end(kScenes),
+                                  [&](const SceneRow &candidate) { return candidate.scene == scene; });
     return row == std::end(kScenes) ? nullptr : &*row;
 }
 
@@ -102,7 +103,7 @@ ScreenUpdate screenOf(const SceneRow &row, const Progress &progress)
             picture = row.flagged->picture;
     }
     ScreenUpdate update;
-    std::ranges::transform(buttons, update.buttons.begin(), toUpdate);
+    std::transform(buttons.begin(), buttons.end(), update.buttons.begin(), toUpdate);
     if (picture)
         update.picture = picture;
     if (row.text)

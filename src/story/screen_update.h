@@ -25,6 +25,8 @@ struct ButtonUpdate {
 };
 
 enum class TimerChange : std::uint8_t { Kept, Start, Stop };
+// While the credits timer runs, it ticks this often.
+constexpr int kCreditsIntervalMs = 5000;
 
 struct ScreenUpdate {
     std::array<ButtonUpdate, kButtonCount> buttons{};

@@ -41,3 +41,16 @@ inline constexpr std::string_view kReadmeMissing = "readme.html が見つかり�
 inline constexpr std::string_view kBrowserFailed = "ブラウザを開けませんでした。次のページを直接開いてください。";
 
 } // namespace story::texts
+
+// The browser page, which keeps the save in the browser: its two File menu
+// items that move the save file to and from the player's disk, what it says
+// when the browser will not keep the save, and the button that closes a box.
+namespace story::texts {
+
+inline constexpr std::string_view kExportItem = "セーブを書き出す";
+inline constexpr std::string_view kImportItem = "セーブを読み込む";
+inline constexpr std::string_view kSavesWillNotLast =
+    "このブラウザには保存できません。ページを閉じると、セーブデータは残りません。";
+inline constexpr std::string_view kOkButton = "OK";
+
+} // namespace story::texts

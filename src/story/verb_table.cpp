@@ -87,7 +87,7 @@ constexpr ActionRow kActions[] = {
 template <typename Row, std::size_t N>
 const Row *firstMatch(const Row (&rows)[N], Button button, const Progress &progress)
 {
-    const auto row = std::ranges::find_if(rows, [&](const Row &candidate) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row &candidate) {
         return candidate.button == button && candidate.scene == progress.Scene && candidate.when.holds(progress);
     });
     return row == std::end(rows) ? nullptr : &*row;

@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include "savefile/leftover_temporaries.h"
-#include "savefile/portable_folder.h"
 #include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
@@ -68,9 +66,7 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder),
-      savePlace(savefile::SavePlace::choose(assetFolder(), savefile::userDataFolder(),
-                                            savefile::isPortableGameFolder(programFolder))),
+      programFolder(programFolder), saveSlot(programFolder),
       browserFactory([] { return std::make_unique<DesktopBrowser>(); })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -82,7 +78,6 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     createMenus();
     createKeys();
     Form_Load();
-    savefile::removeLeftoverTemporaries(savePlace.writePath());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeOnScreen();
 }
@@ -126,7 +121,7 @@ void Form1::createControls()
 
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(layout::kCreditsIntervalMs);
+    Timer1->setInterval(story::kCreditsIntervalMs);
     // A coarse timer may drift by 5 %; the slides keep their five seconds.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -264,8 +259,7 @@ void Form1::perform(const story::Answer &answer)
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
     if (answer.save && !SaveProgress(*answer.save)) {
-        const QString where = QDir::toNativeSeparators(savePlace.writePath());
-        tell(fromStory(game.saveFailed(toStory(where))), QMessageBox::Warning);
+        tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
     }
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
@@ -287,4 +281,4 @@ void Form1::tell(const QString &text, QMessageBox::Icon icon)
     box.exec();
 }
 
-QString Form1::assetFolder() const { return QDir(programFolder).filePath(QStringLiteral("vorn")); }
+QString Form1::assetFolder() const { return savefile::assetFolderOf(programFolder); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savefile/save_place.h"
+#include "savefile/save_slot.h"
 #include "story/game.h"
 #include "window/browser.h"
 
@@ -87,7 +87,7 @@ private:
     QString assetFolder() const;
 
     QString programFolder;
-    savefile::SavePlace savePlace;
+    savefile::SaveSlot saveSlot;
     story::Game game;
     BrowserFactory browserFactory;
     Announcer *announcer = nullptr;

@@ -1,10 +1,8 @@
 #include "window/form1.h"
 
-#include "savefile/progress_file.h"
 #include "window/story_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
@@ -28,7 +26,7 @@ void Form1::idend_Click()
 
 bool Form1::SaveProgress(const std::string &bytes)
 {
-    return savePlace.prepareToWrite() && savefile::writeProgressFile(savePlace.writePath(), bytes);
+    return saveSlot.write(bytes);
 }
 
-story::SaveRead Form1::LoadProgress() const { return savefile::readProgressFile(savePlace.readPath()); }
+story::SaveRead Form1::LoadProgress() const { return saveSlot.read(); }

@@ -27,6 +27,5 @@ constexpr QColor kButtonFace{128, 128, 255};
 constexpr QColor kTextBackground{255, 255, 255};
 
 constexpr double kFontPoints = 9.6;
-constexpr int kCreditsIntervalMs = 5000;
 
 } // namespace layout

@@ -1,6 +1,6 @@
 #include "window/session_end.h"
 
-#include "window/termination_signals.h"
+#include "system/termination_signals.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

@@ -100,5 +100,8 @@ inline const QString kUnreadableSaveBox = QStringLiteral("セーブデータを�
 inline const QString kSaveFailed = QStringLiteral("保存できませんでした。");
 inline const QString kReadmeMissing = QStringLiteral("readme.html が見つかりません。");
 inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。次のページを直接開いてください。");
+// The browser page's own texts.
+inline const QString kSavesWillNotLast =
+    QStringLiteral("このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
 
 } // namespace golden

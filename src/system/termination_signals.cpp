@@ -1,4 +1,4 @@
-#include "window/termination_signals.h"
+#include "system/termination_signals.h"
 
 #include <QSocketNotifier>
 

@@ -1,0 +1,151 @@
+// What a player of the browser version waits for, in headless Chromium:
+// the first frame of the title screen beside a bare page that shows the same
+// title picture, the two loaded in turn in one run and the ratio taken pair by
+// pair; and the time from a click to the next painted frame, beside a bare
+// button that sets a text. Run by
+// tools/web_bench.sh; node bench/web_bench.mjs [PAIRS] [CLICKS].
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { kShortestRoad, selectorOf, startBrowser, waitForSession, webDir } from '../tests/web/harness.mjs';
+
+const pairs = Number(process.argv[2] ?? 21);
+const clicks = Number(process.argv[3] ?? 101);
+
+// The floor: nothing but the title picture, at the size the game shows it.
+const kBarePage = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"></head>
+<body style="margin:0;background:#303030"><img src="pictures/open.png" width="800" height="600" alt=""></body></html>
+`;
+
+// The floor for a click: a button that puts a text on the page.
+const kBareClickPage = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head>
+<body><button id="Command1">見る</button><div id="text"></div>
+<script>document.getElementById('Command1').onclick = () => {
+  const text = document.getElementById('text');
+  text.textContent = text.textContent ? '' : '　ここはバボン谷です。';
+};</script></body></html>
+`;
+
+// In the page, before anything else: when the largest picture was painted,
+// and when the menu bar first showed its words (the frame after they came).
+function watchFirstFrames() {
+  window.firstFrames = { picture: null, words: null };
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      window.firstFrames.picture = entry.renderTime || entry.startTime;
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+  const watchWords = () => {
+    const menu = document.getElementById('idfiles');
+    if (!menu)
+      return;
+    new MutationObserver((_, observer) => {
+      observer.disconnect();
+      requestAnimationFrame(() => requestAnimationFrame((time) => (window.firstFrames.words = time)));
+    }).observe(menu, { childList: true, characterData: true, subtree: true });
+  };
+  document.addEventListener('DOMContentLoaded', watchWords);
+}
+
+async function firstFrame(browser, url, waitFor) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 804, height: 680 });
+  await page.evaluateOnNewDocument(watchFirstFrames);
+  await page.goto(url);
+  await page.waitForFunction(waitFor);
+  const frames = await page.evaluate(() => window.firstFrames);
+  await context.close();
+  return frames;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const row = (name, values, unit = 'ms') => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const f = (v) => v.toFixed(unit === 'ms' ? 1 : 3);
+  return `| ${name} | ${f(median(values))} (${f(sorted[0])}–${f(sorted[sorted.length - 1])}) |`;
+};
+
+// One folder holds both pages, so that both come from the same server.
+const folder = mkdtempSync(path.join(tmpdir(), 'morketta-bench-'));
+cpSync(webDir, folder, { recursive: true });
+writeFileSync(path.join(folder, 'bare.html'), kBarePage);
+writeFileSync(path.join(folder, 'bare_click.html'), kBareClickPage);
+// Frames as fast as they can be made, so that a frame's time is the work's,
+// not the wait for the display's next refresh.
+const chromium = await startBrowser({ extraArgs: ['--disable-gpu-vsync', '--disable-frame-rate-limit'], folder });
+
+const game = [];
+const words = [];
+const bare = [];
+const ratios = [];
+await firstFrame(chromium.browser, chromium.url, () => window.firstFrames.words !== null); // warm-up
+for (let i = 0; i < pairs; ++i) {
+  const ours = await firstFrame(chromium.browser, chromium.url,
+    () => window.firstFrames.picture !== null && window.firstFrames.words !== null);
+  const floor = await firstFrame(chromium.browser, `${chromium.url}bare.html`, () => window.firstFrames.picture !== null);
+  game.push(ours.picture);
+  words.push(ours.words);
+  bare.push(floor.picture);
+  ratios.push(ours.picture / floor.picture);
+}
+
+// From a click's own time stamp to the frame painted after it, and to the
+// end of the page's handler, for every click on these buttons in turn.
+function watchClicks() {
+  window.clickTimes = [];
+  // Heard as the click bubbles up, after the button's own handler.
+  document.addEventListener('click', (event) => {
+    const start = event.timeStamp;
+    const handled = performance.now();
+    requestAnimationFrame(() => {
+      // A task after the frame's callbacks runs once that frame is painted.
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => window.clickTimes.push([handled - start, performance.now() - start]);
+      channel.port2.postMessage(null);
+    });
+  });
+}
+
+async function clickTimes(page, buttons) {
+  await page.evaluate(watchClicks);
+  for (let i = 0; i < clicks; ++i) {
+    await page.click(buttons[i % buttons.length]);
+    await page.waitForFunction((n) => window.clickTimes.length >= n, {}, i + 1);
+  }
+  return page.evaluate(() => window.clickTimes);
+}
+
+const context = await chromium.browser.createBrowserContext();
+const page = await context.newPage();
+await page.setViewport({ width: 804, height: 680 });
+await page.goto(chromium.url);
+await waitForSession(page);
+await page.click('#idfiles');
+await page.click('#idstr');
+for (const action of kShortestRoad.slice(0, 2))
+  await page.click(selectorOf(action));
+// 見る at the house, and to the map, ケイス港 and back: texts and pictures.
+const times = await clickTimes(page, ['#Command1', '#Command4', '#Command2', '#Command4', '#Command1']);
+const floorPage = await context.newPage();
+await floorPage.goto(`${chromium.url}bare_click.html`);
+const floorTimes = await clickTimes(floorPage, ['#Command1']);
+await context.close();
+await chromium.close();
+rmSync(folder, { recursive: true, force: true });
+
+console.log(`First frame, ${pairs} pairs, the game and the bare page in turn (from navigation start):\n`);
+console.log('| what | ms: median (min–max) |');
+console.log('|---|---:|');
+console.log(row('game: the title picture painted', game));
+console.log(row('bare page: the same picture painted', bare));
+console.log(row('game ÷ bare page, pair by pair', ratios, 'ratio'));
+console.log(row('game: the menu bar\'s words painted', words));
+console.log(`\nA click on the game screen, ${clicks} clicks (見る, 移動, ケイス港, 移動 in turn):\n`);
+console.log('| what | ms: median (min–max) |');
+console.log('|---|---:|');
+console.log(row('game: click to the end of the page\'s handler', times.map((t) => t[0])));
+console.log(row('game: click to the next painted frame', times.map((t) => t[1])));
+console.log(row('bare button that sets a text: click to the next painted frame', floorTimes.map((t) => t[1])));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "savefile/save_place.h"
+#include "story/game.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace savefile {
+
+// The asset folder "vorn" in the program folder: the pictures, and the save
+// where the game may write there.
+QString assetFolderOf(const QString &programFolder);
+
+// The game's one save file for this run, as every front-end reads and writes
+// it: at the place chosen once when the game starts, through the same layer,
+// so that the window and the terminal share their saves byte for byte.
+class SaveSlot {
+public:
+    // The save of the game in programFolder: beside its pictures in a portable
+    // game folder, else in the user's data folder. Temporary files that
+    // interrupted saves left there are cleared.
+    explicit SaveSlot(const QString &programFolder);
+
+    // Replaces the save; false when it could not be written.
+    bool write(std::string_view bytes) const;
+    story::SaveRead read() const;
+    // The file a failed save names to the player, as the system writes paths.
+    QString where() const;
+
+private:
+    SavePlace place;
+};
+
+} // namespace savefile

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "savefile/save_slot.h"
+#include "story/text_play.h"
+#include "system/termination_signals.h"
+#include "terminal/line_splitter.h"
+#include "terminal/standard_streams.h"
+
+#include <QObject>
+#include <QTimer>
+
+// The game in a terminal: the session's lines go to the standard output, the
+// typed lines to the session, the save to the same file as the window's, and
+// the credits timer ticks as the window's does. It decides nothing itself.
+class TextFrontEnd : public QObject {
+    Q_OBJECT
+
+public:
+    // The save is found in programFolder, as the window finds it.
+    explicit TextFrontEnd(const QString &programFolder, QObject *parent = nullptr);
+
+    // Plays until the session ends; gives the program's exit code.
+    int exec();
+
+private:
+    void take(const QByteArray &bytes);
+    void inputEnded();
+    // The end of input, a broken output or a request to stop: as closing the window.
+    void close();
+    void show(const story::TextReply &reply);
+
+    savefile::SaveSlot saveSlot;
+    story::TextPlay play;
+    terminal::LineSplitter lines{story::kMostLineBytes};
+    terminal::StandardInput input;
+    QTimer credits;
+    TerminationSignals requests;
+    bool ended = false;
+};

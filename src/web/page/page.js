@@ -1,0 +1,240 @@
+// The browser's front-end of the game: it asks the game session, compiled to
+// WebAssembly, what each click and key does, and shows its answer. Every
+// rule and every word is the session's; this page keeps the save, draws and
+// passes the player's actions on.
+
+import createMorketta from './morketta.mjs';
+import { MenuBar } from './menu_bar.js';
+import { SaveSlot } from './save_slot.js';
+
+const $ = (id) => document.getElementById(id);
+
+const game = await createMorketta();
+const session = new game.Session();
+const slot = new SaveSlot();
+
+const verbs = ['Command1', 'Command2', 'Command3', 'Command4'].map($);
+const tabOrder = [...verbs].reverse();
+const box = $('box');
+const waitingMessages = [];
+let creditsTimer = null;
+let shownPicture = null;
+let downloadUrl = null;
+
+function putWords() {
+  const words = session.words();
+  document.title = words.title;
+  $('heading').textContent = words.title;
+  const captions = {
+    idfiles: words.fileMenu,
+    idsave: words.saveItem,
+    idload: words.loadItem,
+    idstr: words.startOverItem,
+    idexport: words.exportItem,
+    idimport: words.importItem,
+    help: words.helpMenu,
+    onreadme: words.readmeItem,
+    idver: words.versionItem,
+  };
+  for (const [id, caption] of Object.entries(captions)) {
+    const item = $(id);
+    item.replaceChildren(caption);
+    if (item.dataset.keys) {
+      const keys = document.createElement('span');
+      keys.textContent = item.dataset.keys;
+      keys.setAttribute('aria-hidden', 'true');
+      item.append(keys);
+      item.setAttribute('aria-keyshortcuts', item.dataset.keys.replace('Ctrl', 'Control'));
+    }
+  }
+  $('boxTitle').textContent = words.title;
+  $('boxOk').textContent = words.ok;
+  return words;
+}
+
+const pictureUrl = (name) => `pictures/${name}.png`;
+
+function showPicture(image, name) {
+  image.src = pictureUrl(name);
+  image.alt = game.pictureDescription(name);
+}
+
+// Every picture loaded and decoded ahead, and kept, so that a new picture
+// comes in the same frame as its text.
+const keptPictures = [];
+function loadPicturesAhead() {
+  for (const name of game.pictureNames()) {
+    const image = new Image();
+    image.src = pictureUrl(name);
+    image.decode().catch(() => {});
+    keptPictures.push(image);
+  }
+}
+
+// The modal box, one message at a time.
+function tell(message) {
+  if (box.open) {
+    waitingMessages.push(message);
+    return;
+  }
+  // A carriage return starts a new line, as in every text of the game.
+  $('boxText').textContent = message.replaceAll('\r', '\n');
+  box.showModal();
+}
+
+// The file stays to be had until the next one: a browser may fetch it late.
+function download(bytes) {
+  if (downloadUrl)
+    URL.revokeObjectURL(downloadUrl);
+  downloadUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const link = document.createElement('a');
+  link.href = downloadUrl;
+  link.download = game.saveFileName;
+  link.click();
+}
+
+function announce(text) {
+  const announcer = $('announcer');
+  const line = document.createElement('p');
+  line.textContent = text;
+  announcer.append(line);
+  // A few lines are enough for a screen reader to catch up.
+  while (announcer.childElementCount > 8)
+    announcer.firstElementChild.remove();
+}
+
+function render(shown) {
+  $('Frame1').hidden = shown.frame !== 'game';
+  $('Frame2').hidden = shown.frame === 'game';
+  shown.buttons.forEach((button, i) => {
+    verbs[i].textContent = button.caption;
+    verbs[i].disabled = !button.enabled;
+    // A blank button offers nothing to hear.
+    if (button.caption === '' && !button.enabled)
+      verbs[i].setAttribute('aria-hidden', 'true');
+    else
+      verbs[i].removeAttribute('aria-hidden');
+  });
+  if (shown.picture && shown.picture !== shownPicture) {
+    showPicture($('Image1'), shown.picture);
+    shownPicture = shown.picture;
+  }
+  $('Label1').textContent = shown.text.replaceAll('\r', '\n');
+}
+
+// The focus stays on a verb that can be used, or moves to the first one in
+// Tab order, as in the window; never while the bar or a box has it.
+function keepFocus() {
+  const focused = document.activeElement;
+  if (verbs.includes(focused) && focused.disabled)
+    focused.blur();
+  if (session.onTitle() || box.open || menuBar.inUse())
+    return;
+  if (verbs.includes(document.activeElement))
+    return;
+  tabOrder.find((verb) => !verb.disabled)?.focus({ preventScroll: true });
+}
+
+function perform(answer) {
+  if (answer.titlePicture)
+    showPicture($('Image2'), answer.titlePicture);
+  if (answer.save && !slot.write(answer.save))
+    perform(session.saveRefused());
+  if (answer.download)
+    download(answer.download);
+  if (answer.message)
+    tell(answer.message);
+  render(session.shown());
+  if (answer.timer !== 'kept') {
+    clearInterval(creditsTimer);
+    creditsTimer = answer.timer === 'start' ? setInterval(() => perform(session.creditsTick()), game.creditsIntervalMs) : null;
+  }
+  keepFocus();
+  if (answer.notice)
+    announce(answer.notice);
+}
+
+function saveOnLeaving() {
+  const answer = session.close();
+  if (answer.save)
+    slot.write(answer.save);
+}
+
+async function importPicked(input) {
+  const file = input.files[0];
+  input.value = '';
+  if (!file)
+    return;
+  // No further than one byte past the largest save: a huge file is refused
+  // by the session without being read whole.
+  const bytes = new Uint8Array(await file.slice(0, game.mostSaveBytesRead).arrayBuffer());
+  perform(session.importSave(bytes));
+}
+
+const words = putWords();
+const commands = {
+  idsave: () => perform(session.save()),
+  idload: () => perform(session.load(slot.read())),
+  idstr: () => perform(session.startOver()),
+  idexport: () => perform(session.exportSave(slot.read())),
+  idimport: () => $('importfile').click(),
+  onreadme: () => window.open('readme.html', '_blank', 'noopener'),
+  idver: () => tell(words.version),
+};
+const menuBar = new MenuBar($('menubar'), (id) => commands[id]());
+
+verbs.forEach((verb, i) => verb.addEventListener('click', () => perform(session.verb(i))));
+$('Image2').addEventListener('click', () => perform(session.titleClick(slot.read())));
+$('Label1').addEventListener('click', (event) => {
+  // The second click of a double click would skip a whole waiting text; two
+  // quick taps are two taps.
+  if (event.detail <= 1 || event.pointerType !== 'mouse')
+    perform(session.continueClick());
+});
+$('importfile').addEventListener('change', (event) => importPicked(event.target));
+$('boxOk').addEventListener('click', () => box.close());
+box.addEventListener('close', () => {
+  if (waitingMessages.length > 0)
+    tell(waitingMessages.shift());
+  else
+    keepFocus();
+});
+
+document.addEventListener('keydown', (event) => {
+  if (box.open || event.altKey || event.metaKey)
+    return;
+  const shortcuts = { s: commands.idsave, l: commands.idload };
+  const key = event.key.toLowerCase();
+  if (event.ctrlKey && !event.shiftKey && key in shortcuts) {
+    event.preventDefault();
+    shortcuts[key]();
+    return;
+  }
+  if (event.ctrlKey || event.shiftKey)
+    return;
+  if (event.key === 'F10') {
+    event.preventDefault();
+    if (menuBar.inUse())
+      menuBar.leave();
+    else
+      menuBar.enter();
+    return;
+  }
+  // Space and Enter read on, or leave the title; a focused button takes
+  // them itself.
+  if ((event.key === ' ' || event.key === 'Enter') && !menuBar.inUse() && !(event.target instanceof HTMLButtonElement)) {
+    event.preventDefault();
+    if (session.onTitle())
+      perform(session.titleClick(slot.read()));
+    else if (session.textWaits())
+      perform(session.continueClick());
+  }
+});
+
+addEventListener('pagehide', saveOnLeaving);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden')
+    saveOnLeaving();
+});
+perform(session.start());
+loadPicturesAhead();

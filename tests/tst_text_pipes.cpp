@@ -1,0 +1,308 @@
+#include "golden_texts.h"
+#include "message_box_answerer.h"
+#include "saves.h"
+#include "scripted_play.h"
+#include "text_program.h"
+#include "window_driver.h"
+
+#include "terminal/line_splitter.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// The lines of piped input, as the program takes them.
+QStringList linesOf(const QByteArray &input, bool &lastWithoutFeed)
+{
+    terminal::LineSplitter splitter(story::kMostLineBytes);
+    QStringList lines;
+    for (const std::string &line : splitter.take(std::string_view(input.constData(), std::size_t(input.size()))))
+        lines << QString::fromStdString(line);
+    const std::optional<std::string> last = splitter.finish();
+    lastWithoutFeed = last.has_value();
+    if (last)
+        lines << QString::fromStdString(*last);
+    return lines;
+}
+
+// What the session says to piped input, which no terminal echoes.
+ScriptedPlay playedByPipe(const QByteArray &input, const QByteArray &saved)
+{
+    ScriptedPlay play(ScriptedPlay::Echo::None, saved.isEmpty() ? std::nullopt : std::optional(saved.toStdString()));
+    bool unused = false;
+    for (const QString &line : linesOf(input, unused)) {
+        play.type(line.toStdString());
+        if (play.lastReply().ends)
+            return play;
+    }
+    play.endInput();
+    return play;
+}
+
+// The same lines given to the window: its buttons, its text, its menu, its
+// title picture; and the end of input as closing it.
+void playInWindow(Form1 &form, const QByteArray &input)
+{
+    bool unused = false;
+    for (const QString &line : linesOf(input, unused)) {
+        const QString command = line.trimmed();
+        const bool onTitle = child<QWidget>(form, "Frame2")->isVisible();
+        if (command.isEmpty()) {
+            onTitle ? form.Image2_Click() : clickText(form);
+        } else if (command.size() == 1 && command.front() >= u'1' && command.front() <= u'4') {
+            QPushButton *button = verbButton(form, story::Button(command.front().unicode() - u'1'));
+            if (!onTitle && !button->text().isEmpty())
+                QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == QLatin1String("s")) {
+            trigger(form, "idsave");
+        } else if (command == QLatin1String("l")) {
+            trigger(form, "idload");
+        } else if (command == QLatin1String("n")) {
+            trigger(form, "idstr");
+        } else if (command == QLatin1String("q")) {
+            trigger(form, "idend");
+            return;
+        }
+    }
+    form.close();
+}
+
+struct Finished {
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1;
+};
+
+Finished run(const QStringList &command, const QByteArray &input)
+{
+    QProcess process;
+    process.start(command.constFirst(), command.mid(1));
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+}
+
+std::optional<QByteArray> saveIn(const ProgramFolder &folder)
+{
+    return folder.saveFileExists() ? std::optional(folder.saveFileBytes()) : std::nullopt;
+}
+
+// Starts the program on input that it answers in full, its input kept open
+// (as a terminal's is while the player thinks); out gets what it printed.
+bool answeredInFull(QProcess &process, const TextProgram &terminal, const QByteArray &input, QByteArray &out)
+{
+    process.start(terminal.command().constFirst(), terminal.command().mid(1));
+    if (!process.waitForStarted())
+        return false;
+    process.write(input);
+    // All but the line end that the end of input would print.
+    const QByteArray answers = QByteArray::fromStdString(playedByPipe(input, {}).transcript()).chopped(1);
+    QDeadlineTimer deadline(10000);
+    while (out != answers && !deadline.hasExpired() && process.waitForReadyRead(int(deadline.remainingTime())))
+        out += process.readAllStandardOutput();
+    return out == answers;
+}
+
+} // namespace
+
+class TextPipesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scripts_data();
+    void scripts();
+    void requestsToStopEndAsClosing_data();
+    void requestsToStopEndAsClosing();
+    void closedOutputEndsAsClosing();
+    void savesAreShared();
+    void withoutDisplay_data();
+    void withoutDisplay();
+};
+
+void TextPipesTest::scripts_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("savedBefore"); // empty: no save file
+    QTest::addColumn<std::optional<QByteArray>>("savedAfter");
+
+    const QByteArray toTheHouse = "n\n\n\n";
+    QTest::newRow("to-the-map") << toTheHouse + "4\n" << QByteArray() << std::optional(saveOf({9, 0, 0, 0, 0}));
+    QTest::newRow("exit-writes-nothing") << toTheHouse + "4\nq\n2\n" << QByteArray() << std::optional(kFreshSave);
+    QTest::newRow("exit-on-title") << QByteArray("q\n") << QByteArray() << std::optional<QByteArray>();
+    QTest::newRow("nothing-typed") << QByteArray() << QByteArray() << std::optional<QByteArray>();
+    QTest::newRow("windows-line-ends-last-unended")
+        << QByteArray("n\r\n\r\n\r\n4") << QByteArray() << std::optional(saveOf({9, 0, 0, 0, 0}));
+    QTest::newRow("bad-lines-change-nothing")
+        << toTheHouse + "look\n2\n3\n\n" + QByteArray(100000, 'x') + "\n4\n" << QByteArray()
+        << std::optional(saveOf({9, 0, 0, 0, 0}));
+    QTest::newRow("save-game-over-load") << toTheHouse + "4\n3\ns\n2\n\nl\nq\n" << QByteArray()
+                                         << std::optional(saveOf({20, 0, 0, 0, 0}));
+    QTest::newRow("save-in-speech") << toTheHouse + "4\n2\n2\ns\n\n\n" << QByteArray()
+                                    << std::optional(saveOf({10, 1, 0, 0, 0}));
+    QTest::newRow("title-loads-save") << QByteArray("\n4\n") << saveOf({30, 1, 1, 0, 0})
+                                      << std::optional(saveOf({9, 1, 1, 0, 0}));
+    QTest::newRow("title-finds-no-save") << QByteArray("\nn\n") << QByteArray() << std::optional(kFreshSave);
+}
+
+void TextPipesTest::scripts()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, savedBefore);
+    QFETCH(std::optional<QByteArray>, savedAfter);
+
+    TextProgram terminal;
+    ShownWindow window;
+    MessageBoxAnswerer boxes;
+    if (!savedBefore.isEmpty()) {
+        terminal.folder().writeSaveFile(savedBefore);
+        window.folder.writeSaveFile(savedBefore);
+    }
+
+    const Finished finished = run(terminal.command(), input);
+    QCOMPARE(finished.err, QByteArray());
+    QCOMPARE(finished.exitCode, 0);
+    const ScriptedPlay session = playedByPipe(input, savedBefore);
+    QCOMPARE(QString::fromUtf8(finished.out), QString::fromStdString(session.transcript()));
+    QCOMPARE(saveIn(terminal.folder()), savedAfter);
+    // The same bytes as the session's own writer gives.
+    QCOMPARE(saveIn(terminal.folder()), session.saved() ? std::optional(QByteArray::fromStdString(*session.saved()))
+                                                         : std::nullopt);
+
+    playInWindow(window.form, input);
+    QCOMPARE(saveIn(window.folder), savedAfter);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void TextPipesTest::requestsToStopEndAsClosing_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("sigterm") << int(SIGTERM);
+    QTest::newRow("sighup") << int(SIGHUP);
+    QTest::newRow("sigint") << int(SIGINT);
+}
+
+void TextPipesTest::requestsToStopEndAsClosing()
+{
+    QFETCH(int, number);
+    TextProgram terminal;
+    QProcess process;
+    // In KaQ's speech, which a later load would begin again.
+    const QByteArray input = "n\n\n\n4\n2\n2\n\n";
+    QByteArray out;
+    QVERIFY(answeredInFull(process, terminal, input, out));
+
+    ::kill(pid_t(process.processId()), number);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(out + process.readAllStandardOutput()),
+             QString::fromStdString(playedByPipe(input, {}).transcript()));
+    QCOMPARE(saveIn(terminal.folder()), std::optional(saveOf({10, 0, 0, 0, 0})));
+}
+
+void TextPipesTest::closedOutputEndsAsClosing()
+{
+    TextProgram terminal;
+    const QByteArray input = "n\n\n\n4\n";
+    // All but the line end that the end of input would print.
+    const QByteArray answers = QByteArray::fromStdString(playedByPipe(input, {}).transcript()).chopped(1);
+    QProcess game;
+    QProcess reader;
+    // A reader that goes once it has the answers to the input, as "| head" does.
+    game.setStandardOutputProcess(&reader);
+    game.start(terminal.command().constFirst(), terminal.command().mid(1));
+    reader.start(QStringLiteral("head"), {QStringLiteral("-c"), QString::number(answers.size())});
+    QVERIFY(game.waitForStarted());
+    game.write(input);
+    QVERIFY(game.waitForBytesWritten(10000));
+    QVERIFY(reader.waitForFinished(10000));
+    QCOMPARE(reader.readAllStandardOutput(), answers);
+
+    // The answer to the next line cannot be written.
+    game.write("2\n");
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(saveIn(terminal.folder()), std::optional(saveOf({10, 0, 0, 0, 0})));
+}
+
+void TextPipesTest::savesAreShared()
+{
+    // Saved in the terminal at Kanbar's with the sword: the window loads it.
+    TextProgram terminal;
+    const Finished played = run(terminal.command(), "n\n\n\n4\n4\n3\n4\n3\ns\nq\n");
+    QCOMPARE(played.exitCode, 0);
+    {
+        MessageBoxAnswerer boxes;
+        Form1 form(terminal.folder().path());
+        form.show();
+        trigger(form, "idload");
+        const Screen screen = screenOf(form);
+        QCOMPARE(screen.picture, QStringLiteral("kam"));
+        QCOMPARE(screen.text, golden::kKanbar);
+        QCOMPARE(screen.captions.at(2), golden::kGiveSword);
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
+    // Saved in the window at Naccho's after the sword: the terminal loads it
+    // from its title screen.
+    StartedGame window;
+    window.enter(at({.Scene = 30, .KaqMoved = 1}));
+    play(window.form, Action::Command3);
+    trigger(window.form, "idsave");
+    const QByteArray saved = window.folder.saveFileBytes();
+    QCOMPARE(saved, saveOf({30, 1, 1, 0, 0}));
+    TextProgram loading;
+    loading.folder().writeSaveFile(saved);
+    const Finished loaded = run(loading.command(), "\nq\n");
+    QCOMPARE(loaded.exitCode, 0);
+    ScriptedPlay expected = playedByPipe("\nq\n", saved);
+    QCOMPARE(QString::fromUtf8(loaded.out), QString::fromStdString(expected.transcript()));
+    QCOMPARE(expected.play().game().shown().picture, std::string("nacn"));
+}
+
+void TextPipesTest::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing-named") << QStringList{} << true;
+    QTest::newRow("x11-named") << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+    QTest::newRow("x11-display-name-empty") << QStringList{"DISPLAY="} << true;
+    // A platform that needs no display is Qt's to try: the tests' own.
+    QTest::newRow("offscreen-named") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+}
+
+void TextPipesTest::withoutDisplay()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, refused);
+    TextProgram copy;
+    QProcess process;
+    const QStringList command = ::withoutDisplay(copy.program(), {}, settings);
+    process.start(command.constFirst(), command.mid(1));
+    QVERIFY(process.waitForStarted());
+    const bool ended = process.waitForFinished(refused ? 10000 : 1500);
+    QCOMPARE(ended, refused);
+    if (!refused) {
+        process.kill();
+        process.waitForFinished();
+        return;
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("morketta: no display to open the window on; 'morketta --text' plays in this terminal\n"));
+    QVERIFY(!copy.folder().saveFileExists());
+}
+
+QTEST_MAIN(TextPipesTest)
+#include "tst_text_pipes.moc"

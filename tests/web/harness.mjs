@@ -1,0 +1,196 @@
+// What every browser test shares: the page served on the loopback, headless
+// Chromium driven by puppeteer-core, and a twin of the game session in the
+// same page, which says what the page must show after each step.
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { serve } from '../../tools/web_server.mjs';
+
+const need = (name) => {
+  const value = process.env[name];
+  if (!value)
+    throw new Error(`${name} is not set; run the web tests through ctest`);
+  return value;
+};
+
+export const webDir = need('MORKETTA_WEB_DIR');
+const modules = createRequire(path.join(need('MORKETTA_WEB_MODULES'), 'node_modules', 'package.json'));
+const puppeteer = modules('puppeteer-core');
+export const axeSource = readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
+
+// The road from Start over to the credits: T is a click on the text, 1 to 4
+// the verb buttons.
+export const kShortestRoad = 'TT422TT443433T412T2TTTTTTT'.split('');
+
+function onPath(name) {
+  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {}
+  }
+  throw new Error(`${name} is not on PATH (tools/deps.sh --tests installs it)`);
+}
+
+// The bytes the desktop's save writer puts in sp.quenz for this progress.
+export function desktopSave(...progress) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'morketta-desktop-'));
+  try {
+    execFileSync(need('MORKETTA_DESKTOP_PROGRESS'), ['write', folder, ...progress.map(String)]);
+    return readFileSync(path.join(folder, 'sp.quenz'));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// What the desktop's Load reads from these bytes: the five values, or null.
+export function desktopRead(bytes) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'morketta-desktop-'));
+  try {
+    const file = path.join(folder, 'sp.quenz');
+    writeFileSync(file, bytes);
+    const said = execFileSync(need('MORKETTA_DESKTOP_PROGRESS'), ['read', file], { encoding: 'utf8' }).trim();
+    return said === 'refused' ? null : said.split(' ').map(Number);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+export async function startBrowser({ folder = webDir, extraArgs = [] } = {}) {
+  const server = await serve(folder);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(path.join(tmpdir(), 'morketta-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio', ...extraArgs];
+  if (process.getuid?.() === 0)
+    args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: onPath('chromium'),
+    headless: true,
+    userDataDir: profile,
+    args,
+  });
+  return {
+    browser,
+    url,
+    async close() {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The credits' timer, ticked by the test: window.tickCredits() runs what the
+// page asked to run every 5 s, and window.askedIntervals keeps the delays it
+// asked for.
+function creditsOnCall() {
+  const running = new Map();
+  let next = 1;
+  window.askedIntervals = [];
+  window.setInterval = (callback, delay) => {
+    window.askedIntervals.push(delay);
+    running.set(next, callback);
+    return next++;
+  };
+  window.clearInterval = (id) => running.delete(id);
+  window.tickCredits = () => {
+    const callbacks = [...running.values()];
+    for (const callback of callbacks)
+      callback();
+    return callbacks.length;
+  };
+}
+
+export async function openGame(context, url, { viewport = { width: 804, height: 680 }, before } = {}) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(creditsOnCall);
+  if (before)
+    await page.evaluateOnNewDocument(before);
+  await page.goto(url);
+  await waitForSession(page);
+  return page;
+}
+
+export async function waitForSession(page) {
+  await page.waitForFunction(() => document.title !== '' && document.getElementById('idfiles').textContent !== '');
+  await page.evaluate(() => document.fonts.ready);
+}
+
+// A second session, from the same compiled module, in the same page.
+export async function twinOf(page) {
+  return page.evaluateHandle(async () => {
+    const create = (await import('./morketta.mjs')).default;
+    const session = new (await create()).Session();
+    session.start();
+    return session;
+  });
+}
+
+// What the twin answers to an operation: its notice and message, and the
+// whole screen after it, as the page shows it.
+export async function ask(twin, operation, argument) {
+  return twin.evaluate(
+    (session, operation, argument) => {
+      // A number stays one; bytes come as an array, and null is nothing stored.
+      const given = argument === undefined ? [] : [Array.isArray(argument) ? new Uint8Array(argument) : argument];
+      const answer = session[operation](...given);
+      const shown = session.shown();
+      return {
+        notice: answer.notice ?? null,
+        message: answer.message ?? null,
+        screen: {
+          frame: shown.frame,
+          picture: shown.picture,
+          text: shown.text.replaceAll('\r', '\n'),
+          buttons: shown.buttons.map((b) => ({ caption: b.caption, enabled: b.enabled })),
+        },
+      };
+    },
+    operation,
+    argument instanceof Uint8Array ? [...argument] : argument,
+  );
+}
+
+// The screen as the page shows it.
+export async function screenOf(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const image = $('Image1').getAttribute('src');
+    return {
+      frame: $('Frame1').hidden ? 'title' : 'game',
+      picture: image ? image.replace(/^pictures\/(.*)\.png$/, '$1') : '',
+      text: $('Label1').textContent,
+      buttons: ['Command1', 'Command2', 'Command3', 'Command4'].map((id) => ({
+        caption: $(id).textContent,
+        enabled: !$(id).disabled,
+      })),
+    };
+  });
+}
+
+export async function lastNotice(page) {
+  return page.evaluate(() => document.getElementById('announcer').lastElementChild?.textContent ?? null);
+}
+
+export async function noticeCount(page) {
+  return page.evaluate(() => document.getElementById('announcer').childElementCount);
+}
+
+export async function boxText(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('box');
+    return box.open ? document.getElementById('boxText').textContent : null;
+  });
+}
+
+export const selectorOf = (action) => (action === 'T' ? '#Label1' : `#Command${action}`);
+export const operationOf = (action) => (action === 'T' ? ['continueClick'] : ['verb', Number(action) - 1]);

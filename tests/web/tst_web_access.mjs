@@ -1,0 +1,141 @@
+// The page for every player: no accessibility violation that axe-core finds,
+// the menu bar by keys as the ARIA menubar pattern has it, the Help menu,
+// a window scaled by whole device pixels at any size, and a light folder.
+import assert from 'node:assert/strict';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { ask, axeSource, kShortestRoad, openGame, selectorOf, startBrowser, twinOf, webDir } from './harness.mjs';
+
+let chromium;
+before(async () => {
+  chromium = await startBrowser();
+});
+after(async () => {
+  await chromium?.close();
+});
+
+async function violations(page) {
+  if (!(await page.evaluate(() => 'axe' in window)))
+    await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+test('axe-core finds no violation', async (t) => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  await t.test('on the title screen', async () => assert.deepEqual(await violations(page), []));
+  await t.test('with the File menu open', async () => {
+    await page.click('#idfiles');
+    assert.deepEqual(await violations(page), []);
+  });
+  await t.test('on the game screen', async () => {
+    await page.click('#idstr');
+    for (const action of kShortestRoad.slice(0, 3)) // the map, all four buttons in use
+      await page.click(selectorOf(action));
+    assert.deepEqual(await violations(page), []);
+    await page.click('#Command2'); // KaQ's place, with blank and disabled buttons
+    assert.deepEqual(await violations(page), []);
+  });
+  await t.test('in the version box', async () => {
+    await page.click('#help');
+    await page.click('#idver');
+    assert.deepEqual(await violations(page), []);
+  });
+  await context.close();
+});
+
+test('the menu bar by keys', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  const twin = await twinOf(page);
+  const expanded = (id) => page.evaluate((id) => document.getElementById(id).getAttribute('aria-expanded'), id);
+
+  await page.keyboard.press('F10');
+  assert.equal(await focused(page), 'idfiles');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(page), 'help');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(page), 'idfiles', 'the bar wraps round');
+  await page.keyboard.press('Enter');
+  assert.equal(await expanded('idfiles'), 'true');
+  assert.equal(await focused(page), 'idsave');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await focused(page), 'idimport', 'the menu wraps round');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await expanded('idfiles'), 'false');
+  assert.equal(await expanded('help'), 'true');
+  assert.equal(await focused(page), 'onreadme');
+  await page.keyboard.press('Escape');
+  assert.equal(await expanded('help'), 'false');
+  assert.equal(await focused(page), 'help');
+  await page.keyboard.press('Escape');
+  assert.equal(await focused(page), '', 'Escape leaves the bar');
+
+  // The version box: the session's three lines, closed by Enter on OK.
+  await page.keyboard.press('F10');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await focused(page), 'idver');
+  await page.keyboard.press(' ');
+  const words = await twin.evaluate((session) => session.words());
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('box').open,
+    document.getElementById('boxText').textContent, document.getElementById('boxTitle').textContent,
+    document.activeElement.id]), [true, words.version.replaceAll('\r', '\n'), words.title, 'boxOk']);
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.getElementById('box').open), false);
+  assert.equal((await ask(twin, 'shown')).screen.frame, 'title', 'the version box changes nothing');
+  await context.close();
+});
+
+test('README opens the readme page in a new tab', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  await page.click('#help');
+  const [opened] = await Promise.all([
+    context.waitForTarget((target) => target.opener() === page.target()),
+    page.click('#onreadme'),
+  ]);
+  assert.equal(opened.url(), `${chromium.url}readme.html`);
+  await context.close();
+});
+
+test('the window is scaled by whole device pixels', async (t) => {
+  const context = await chromium.browser.createBrowserContext();
+  const sizes = [
+    { name: 'desktop', width: 1280, height: 800, deviceScaleFactor: 1, steps: 4 },
+    { name: 'small window', width: 300, height: 200, deviceScaleFactor: 1, steps: 1 },
+    { name: 'phone', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, steps: 5 },
+    { name: 'tablet', width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true, steps: 8 },
+  ];
+  for (const { name, steps, ...viewport } of sizes) {
+    await t.test(name, async () => {
+      const page = await openGame(context, chromium.url, { viewport });
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('Form1').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);
+      });
+      // Layout keeps sixty-fourths of a CSS pixel; anything nearer is whole.
+      const whole = box.map((v) => Math.round(v));
+      const near = viewport.deviceScaleFactor / 64;
+      assert.ok(box.every((v, i) => Math.abs(v - whole[i]) <= near), `whole device pixels: ${box}`);
+      assert.deepEqual(whole.slice(2), [201 * steps, 170 * steps]);
+      await page.close();
+    });
+  }
+  await context.close();
+});
+
+test('build/web stays under 1.5 MB in all', () => {
+  const sizeOf = (folder) => readdirSync(folder).reduce((sum, name) => {
+    const file = path.join(folder, name);
+    const info = statSync(file);
+    return sum + (info.isDirectory() ? sizeOf(file) : info.size);
+  }, 0);
+  assert.ok(sizeOf(webDir) < 1.5 * 1024 * 1024, `${sizeOf(webDir)} bytes`);
+});

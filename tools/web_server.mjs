@@ -1,0 +1,74 @@
+// Serves a static folder on the loopback, for playing and testing the
+// browser version: node tools/web_server.mjs FOLDER [PORT]. Only files inside
+// the folder are served, and only to this machine.
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.woff2': 'font/woff2',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Starts serving; resolves to the server once it listens (port 0: any free one).
+export function serve(folder, port = 0, host = '127.0.0.1') {
+  const root = path.resolve(folder);
+  const server = createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405).end();
+      return;
+    }
+    let file;
+    try {
+      const { pathname } = new URL(request.url, 'http://localhost');
+      file = path.join(root, decodeURIComponent(pathname));
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    if (file !== root && !file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      if ((await stat(file)).isDirectory())
+        file = path.join(file, 'index.html');
+      const info = await stat(file);
+      if (!info.isFile())
+        throw new Error('not a file');
+      response.writeHead(200, {
+        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Content-Length': info.size,
+        'Cache-Control': 'no-cache',
+      });
+      if (request.method === 'HEAD')
+        response.end();
+      else
+        createReadStream(file).pipe(response);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [folder, port = '8000'] = process.argv.slice(2);
+  if (!folder) {
+    console.error('usage: node tools/web_server.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const server = await serve(folder, Number(port));
+  console.log(`Serving ${folder} at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
+}
