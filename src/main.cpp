@@ -1,5 +1,7 @@
 #include "command_line.h"
+#include "files/program_folder.h"
 #include "savefile/file_size_signal.h"
+#include "scale_factor.h"
 #include "story/texts.h"
 #include "system/display.h"
 #include "terminal/text_front_end.h"
@@ -37,7 +39,7 @@ int main(int argc, char *argv[])
         // No GUI application: no platform plugin is loaded, no display needed.
         QCoreApplication app(argc, argv);
         setUpTheProgram();
-        return TextFrontEnd(QCoreApplication::applicationDirPath()).exec();
+        return TextFrontEnd(files::programFolder()).exec();
     }
     if (!displayAvailable())
         return answerWithoutDisplay();
@@ -45,6 +47,8 @@ int main(int argc, char *argv[])
     // every pixel of the small window sharp.
     if (command.scale != 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
+    else
+        dropUnusableScaleFactor();
 
     QApplication app(argc, argv);
     setUpTheProgram();
@@ -52,8 +56,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
-    Form1 window(QCoreApplication::applicationDirPath());
-    quitOnSessionEnd(app);
+    Form1 window(files::programFolder());
+    quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();
 }

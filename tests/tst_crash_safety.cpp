@@ -4,6 +4,7 @@
 #include "story/progress_format.h"
 #include "window_driver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,11 +16,10 @@
 
 namespace {
 
-// The files beside the save file that a save may have left: its name, a dot
-// and six more characters.
+// The files beside the save file that a save may have left.
 QStringList temporariesBeside(const ProgramFolder &folder)
 {
-    return QDir(folder.assetFolder()).entryList({QStringLiteral("sp.quenz.??????")}, QDir::Files | QDir::Hidden);
+    return QDir(folder.assetFolder()).entryList({QStringLiteral(".sp.quenz.morketta-*")}, QDir::Files | QDir::Hidden);
 }
 
 // A child starts with the signal's default action, so that only what the
@@ -69,7 +69,6 @@ void CrashSafetyTest::killedWhileSaving()
     const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     constexpr int kKills = 200;
-    int leftBehind = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess child;
         child.start(QStringLiteral(SAVE_LOOP), {folder.saveFilePath()});
@@ -84,14 +83,17 @@ void CrashSafetyTest::killedWhileSaving()
                                                           .arg(seed)
                                                           .arg(kill)
                                                           .arg(QString::fromLatin1(bytes.toPercentEncoding()))));
-        // Each save clears what the one before it left, so at most one lies there.
-        const QStringList temporaries = temporariesBeside(folder);
-        QVERIFY2(temporaries.size() <= 1, qPrintable(temporaries.join(u' ')));
-        leftBehind += int(temporaries.size());
     }
-    qInfo("%d kills (seed %u); %d left a temporary file behind", kKills, seed, leftBehind);
+    const QStringList temporaries = temporariesBeside(folder);
+    qInfo("%d kills (seed %u); %lld left a temporary file behind", kKills, seed, qlonglong(temporaries.size()));
 
-    // A new start of the game clears them, and Load resumes from the file.
+    // Once no save can still be writing them, a new start of the game clears
+    // them, and Load resumes from the file.
+    for (const QString &name : temporaries) {
+        QFile file(QDir(folder.assetFolder()).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
     Form1 restarted(folder.path());
     QCOMPARE(temporariesBeside(folder), QStringList());
     trigger(restarted, "idload");

@@ -1,10 +1,8 @@
 #include "golden_texts.h"
 #include "message_box_answerer.h"
-#include "window/desktop_browser.h"
 #include "window_driver.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -40,22 +38,12 @@ private:
 
 } // namespace
 
-// Receives what QDesktopServices would have handed to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
     void readme_data();
     void readme();
-    void desktopBrowserOpensFileUrl();
     void versionBox();
     void commandsChangeNothing_data();
     void commandsChangeNothing();
@@ -105,24 +93,6 @@ void HelpTest::readme()
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-}
-
-void HelpTest::desktopBrowserOpensFileUrl()
-{
-    // A path with blanks and characters a shell would act on stays one file.
-    const QString path = QDir::temp().filePath(QStringLiteral("a page; $(x) & ‘y’.html"));
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-
-    DesktopBrowser browser;
-    browser.Navigate(path);
-    QVERIFY2(catcher.urls.isEmpty(), "nothing opens before the browser is made visible");
-    QVERIFY(browser.SetVisible(true));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.front(), QUrl::fromLocalFile(path));
-    QCOMPARE(catcher.urls.front().toLocalFile(), path);
 }
 
 void HelpTest::versionBox()

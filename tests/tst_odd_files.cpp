@@ -1,5 +1,4 @@
 #include "golden_texts.h"
-#include "savefile/leftover_temporaries.h"
 #include "saves.h"
 #include "window/form1.h"
 #include "window/picture_file.h"
@@ -101,9 +100,6 @@ private slots:
     void oddPictureFiles_data();
     void oddPictureFiles();
     void gamePicturesFitTheMemoryBound();
-    void leftoverTemporaries_data();
-    void leftoverTemporaries();
-    void leftoversBesideAnySaveFile();
 };
 
 void OddFilesTest::oddSaveFiles_data()
@@ -232,70 +228,6 @@ void OddFilesTest::gamePicturesFitTheMemoryBound()
         // Room to spare: even a picture eight times as large would fit.
         QVERIFY(image.sizeInBytes() * 8 <= qsizetype(kPictureMemoryLimitMB) * 1024 * 1024);
     }
-}
-
-void OddFilesTest::leftoverTemporaries_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("letters") << "sp.quenz.AbCdEf" << true;
-    QTest::newRow("letters-and-digits") << "sp.quenz.a1B2c3" << true;
-    QTest::newRow("backup") << "sp.quenz.bak" << false;
-    QTest::newRow("seven-characters") << "sp.quenz.1234567" << false;
-    QTest::newRow("five-characters") << "sp.quenz.ABCDE" << false;
-    QTest::newRow("other-prefix") << "xsp.quenz.ABCDEF" << false;
-    QTest::newRow("other-case") << "SP.QUENZ.ABCDEF" << false;
-    QTest::newRow("punctuation") << "sp.quenz.AB-DEF" << false;
-    QTest::newRow("without-dot") << "sp.quenzABCDEFG" << false;
-}
-
-void OddFilesTest::leftoverTemporaries()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, removed);
-
-    ProgramFolder folder;
-    const QDir assets(folder.assetFolder());
-    const auto place = [&] {
-        QFile file(assets.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kHermitSave);
-    };
-
-    // At start-up...
-    place();
-    Form1 form(folder.path());
-    QCOMPARE(!assets.exists(name), removed);
-
-    // ...and before each save, be it Start over or Save.
-    for (const char *save : {"idstr", "idsave"}) {
-        place();
-        trigger(form, save);
-        QCOMPARE(!assets.exists(name), removed);
-        QCOMPARE(folder.saveFileBytes().size(), 25);
-    }
-
-    // A folder or a link of the pattern is nothing a save leaves.
-    if (removed) {
-        QVERIFY(assets.mkdir(name));
-        trigger(form, "idsave");
-        QVERIFY(assets.exists(name));
-    }
-}
-
-void OddFilesTest::leftoversBesideAnySaveFile()
-{
-    // The save file may live elsewhere than the pictures; its leftovers are
-    // found beside it, whatever its name.
-    QTemporaryDir dir;
-    const QDir folder(dir.path());
-    for (const char *name : {"progress.txt.Q1w2E3", "progress.txt.bak", "sp.quenz.ABCDEF"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    savefile::removeLeftoverTemporaries(folder.filePath(QStringLiteral("progress.txt")));
-    QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
-             QStringList({QStringLiteral("progress.txt.bak"), QStringLiteral("sp.quenz.ABCDEF")}));
 }
 
 QTEST_MAIN(OddFilesTest)

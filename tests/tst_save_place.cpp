@@ -5,6 +5,7 @@
 #include "unprivileged_user.h"
 #include "window_driver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -35,6 +36,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 void setWritable(const QString &path, bool writable)
@@ -71,15 +79,23 @@ void SavePlaceTest::savesWhereTheyCanBeWritten_data()
     QTest::addColumn<bool>("userFolderWritable");
     QTest::addColumn<QByteArray>("gameSave"); // null: none in the game folder
     QTest::addColumn<QByteArray>("userSave"); // null: none in the user folder
+    QTest::addColumn<QString>("newer"); // with both saves: "game", "user", or "" when written at the same time
     QTest::addColumn<int>("loadedScene");
     QTest::addColumn<QString>("savedIn"); // "game", "user", or "" when the save fails
 
-    QTest::newRow("writable-folder") << true << true << kKanbar << QByteArray() << 20 << "game";
-    QTest::newRow("writable-folder-beside-user-save") << true << true << kKanbar << kNaccho << 20 << "game";
-    QTest::newRow("read-only-folder") << false << true << QByteArray() << QByteArray() << kNoSaveLoaded << "user";
-    QTest::newRow("read-only-folder-with-old-save") << false << true << kKanbar << QByteArray() << 20 << "user";
-    QTest::newRow("user-folder-holds-save") << false << true << kKanbar << kNaccho << 30 << "user";
-    QTest::newRow("user-folder-cannot-be-made") << false << false << kKanbar << QByteArray() << 20 << "";
+    QTest::newRow("writable-folder") << true << true << kKanbar << QByteArray() << "" << 20 << "game";
+    QTest::newRow("read-only-folder") << false << true << QByteArray() << QByteArray() << "" << kNoSaveLoaded << "user";
+    QTest::newRow("read-only-folder-with-old-save") << false << true << kKanbar << QByteArray() << "" << 20 << "user";
+    QTest::newRow("user-folder-cannot-be-made") << false << false << kKanbar << QByteArray() << "" << 20 << "";
+    // Load reads the save written last, wherever it lies; the next save goes
+    // where this run saves, and is then the latest.
+    QTest::newRow("writable-folder-newer-save") << true << true << kKanbar << kNaccho << "game" << 20 << "game";
+    QTest::newRow("writable-folder-newer-user-save") << true << true << kKanbar << kNaccho << "user" << 30 << "game";
+    QTest::newRow("writable-folder-saves-of-one-time") << true << true << kKanbar << kNaccho << "" << 20 << "game";
+    QTest::newRow("writable-folder-only-user-save") << true << true << QByteArray() << kNaccho << "" << 30 << "game";
+    QTest::newRow("read-only-folder-newer-user-save") << false << true << kKanbar << kNaccho << "user" << 30 << "user";
+    QTest::newRow("read-only-folder-newer-save") << false << true << kKanbar << kNaccho << "game" << 20 << "user";
+    QTest::newRow("read-only-folder-saves-of-one-time") << false << true << kKanbar << kNaccho << "" << 30 << "user";
 }
 
 void SavePlaceTest::savesWhereTheyCanBeWritten()
@@ -88,6 +104,7 @@ void SavePlaceTest::savesWhereTheyCanBeWritten()
     QFETCH(bool, userFolderWritable);
     QFETCH(QByteArray, gameSave);
     QFETCH(QByteArray, userSave);
+    QFETCH(QString, newer);
 
     const QByteArray childGameFolder = qgetenv(kChildGameFolder);
     if (!childGameFolder.isEmpty()) {
@@ -99,8 +116,14 @@ void SavePlaceTest::savesWhereTheyCanBeWritten()
     QTemporaryDir dataHome;
     if (!gameSave.isNull())
         folder.writeSaveFile(gameSave);
+    const QString userFile = QDir(dataHome.path()).filePath(QStringLiteral("morketta/sp.quenz"));
     if (!userSave.isNull())
-        writeFile(QDir(dataHome.path()).filePath(QStringLiteral("morketta/sp.quenz")), userSave);
+        writeFile(userFile, userSave);
+    if (!gameSave.isNull() && !userSave.isNull()) {
+        const QDateTime earlier = QDateTime::currentDateTime().addDays(-2);
+        setModified(folder.saveFilePath(), newer == u"user" ? earlier : earlier.addSecs(3600));
+        setModified(userFile, newer == u"game" ? earlier : earlier.addSecs(3600));
+    }
 
     if (gameFolderWritable) {
         play(folder.path(), dataHome.path());

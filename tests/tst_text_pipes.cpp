@@ -7,6 +7,8 @@
 
 #include "terminal/line_splitter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -184,25 +186,41 @@ void TextPipesTest::scripts()
 void TextPipesTest::requestsToStopEndAsClosing_data()
 {
     QTest::addColumn<int>("number");
-    QTest::newRow("sigterm") << int(SIGTERM);
-    QTest::newRow("sighup") << int(SIGHUP);
-    QTest::newRow("sigint") << int(SIGINT);
+    QTest::addColumn<bool>("saveFails");
+    QTest::newRow("sigterm") << int(SIGTERM) << false;
+    QTest::newRow("sighup") << int(SIGHUP) << false;
+    QTest::newRow("sigint") << int(SIGINT) << false;
+    // Nobody may be there to read the screen: a failed save is told on
+    // standard error too, and the program ends with a failure.
+    QTest::newRow("sigterm-save-fails") << int(SIGTERM) << true;
+    QTest::newRow("sighup-save-fails") << int(SIGHUP) << true;
 }
 
 void TextPipesTest::requestsToStopEndAsClosing()
 {
     QFETCH(int, number);
+    QFETCH(bool, saveFails);
     TextProgram terminal;
     QProcess process;
     // In KaQ's speech, which a later load would begin again.
     const QByteArray input = "n\n\n\n4\n2\n2\n\n";
     QByteArray out;
     QVERIFY(answeredInFull(process, terminal, input, out));
+    const QString save = terminal.folder().saveFilePath();
+    if (saveFails) {
+        // A folder where Start over wrote the file: the save refuses it.
+        QVERIFY(QFile::remove(save));
+        QVERIFY(QDir().mkdir(save));
+    }
 
     ::kill(pid_t(process.processId()), number);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(errors.contains(golden::kSaveFailed + u'\n' + QDir::toNativeSeparators(save) + u'\n'), saveFails);
+    QCOMPARE(process.exitCode(), saveFails ? 1 : 0);
+    if (saveFails)
+        return;
     QCOMPARE(QString::fromUtf8(out + process.readAllStandardOutput()),
              QString::fromStdString(playedByPipe(input, {}).transcript()));
     QCOMPARE(saveIn(terminal.folder()), std::optional(saveOf({10, 0, 0, 0, 0})));

@@ -67,13 +67,13 @@ void WindowPicturesTest::titlePictureLetGoInGame()
 void WindowPicturesTest::picturesByContent()
 {
     ProgramFolder folder;
-    // A BMP and a JPEG under the game's extension; the loader must not care.
-    QImage bmp(40, 30, QImage::Format_RGB32);
-    bmp.fill(Qt::red);
-    QVERIFY(bmp.save(folder.assetFolder() + QStringLiteral("/home.vorn"), "BMP"));
-    QImage jpeg(64, 48, QImage::Format_RGB32);
-    jpeg.fill(Qt::green);
-    QVERIFY(jpeg.save(folder.assetFolder() + QStringLiteral("/map.vorn"), "JPEG"));
+    // PNG files under the game's extension, which says nothing of the format.
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder.assetFolder() + QStringLiteral("/home.vorn"), "PNG"));
+    QImage green(64, 48, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(folder.assetFolder() + QStringLiteral("/map.vorn"), "PNG"));
 
     Form1 form(folder.path());
     auto *view = child<PictureView>(form, "Image1");

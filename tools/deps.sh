@@ -22,13 +22,14 @@ mapfile -t game_packages < <(echo g++; control_packages Build-Depends Depends)
 # Building the Debian package.
 package_packages=(build-essential debhelper)
 # Only the tests: the licence checker, the validators of the installed menu
-# entry and metadata, an X display for a real start of the game, accessibility
-# switched on headless, a real screen reader with a window manager and silent
-# speech, clang and its sanitizer runtime for the fuzzer, valgrind, a real
-# terminal for the terminal's play, and the Debian package with its checker.
-test_packages=(reuse desktop-file-utils appstream xvfb qt6-base-private-dev openbox at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind tmux
-  "${package_packages[@]}" lintian)
+# entry and metadata, an X display for a real start of the game with xdotool
+# to click in it and xwininfo to measure its window, accessibility switched on
+# headless, a real screen reader with a window manager and silent speech,
+# clang and its sanitizer runtime for the fuzzer, valgrind, a real terminal for
+# the terminal's play, and the Debian package with its checker.
+test_packages=(reuse desktop-file-utils appstream xvfb xdotool x11-utils qt6-base-private-dev openbox at-spi2-core
+  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
+  tmux "${package_packages[@]}" lintian)
 
 # The browser version: the compiler to WebAssembly and the font cutter. Its
 # tests drive Chromium with npm's packages; npm comes with NodeSource's node,

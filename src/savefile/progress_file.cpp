@@ -1,12 +1,13 @@
 #include "savefile/progress_file.h"
 
 #include "files/regular_file.h"
+#include "files/replaceable_file.h"
 #include "savefile/leftover_temporaries.h"
+#include "savefile/whole_file.h"
 #include "story/progress_format.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace savefile {
 
@@ -17,19 +18,12 @@ QString progressFilePath(const QString &assetFolder)
 
 bool writeProgressFile(const QString &path, std::string_view bytes)
 {
-    // Each save bounds what interrupted ones may have left to one file at most.
-    removeLeftoverTemporaries(path);
-    QSaveFile file(path);
-    // Unbuffered, so that a failing write shows in write() itself and cannot
-    // hide in a last flush that commit() would not report.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const std::optional<QString> file = files::replaceableFile(path);
+    if (!file)
         return false;
-    const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
-    if (written != qint64(bytes.size()) || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Each save bounds what interrupted ones may have left.
+    removeLeftoverTemporaries(*file);
+    return replaceWholeFile(*file, bytes);
 }
 
 story::SaveRead readProgressFile(const QString &path)

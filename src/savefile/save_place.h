@@ -15,11 +15,12 @@ public:
     // made in it, else userFolder; an installed one is not even tried.
     static SavePlace choose(const QString &assetFolder, const QString &userFolder, bool portable);
 
-    // The file every save of this run writes.
+    // The file every save of this run writes; none when this run saves in
+    // the user folder and there is none.
     QString writePath() const;
-    // The file a load reads now: the save of this run's place, or, while the
-    // user folder holds none yet, a save that an earlier run left in the game
-    // folder.
+    // The file a load reads now: of the saves in the two places, the one
+    // written last, so that progress saved by a run that chose the other
+    // place is never hidden; on a tie, this run's own.
     QString readPath() const;
     // Makes the user folder when this run saves there; false when it cannot.
     bool prepareToWrite() const;
@@ -33,7 +34,9 @@ private:
 };
 
 // The player's own data folder for this program, such as
-// ~/.local/share/morketta.
+// ~/.local/share/morketta; by the XDG rules where they hold, so that a
+// relative XDG_DATA_HOME is ignored and without an absolute HOME there is
+// none (an empty path).
 QString userDataFolder();
 
 } // namespace savefile

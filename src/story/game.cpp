@@ -88,7 +88,7 @@ Answer Game::showScene() { return shows(ShowScene(current)); }
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
-    return (std::string(texts::kSaveFailed) += '\n') += where;
+    return (std::string(texts::kSaveFailed) += '\n') += where.empty() ? texts::kNoUserFolder : where;
 }
 
 std::vector<std::string> Game::choices() const

@@ -105,6 +105,7 @@ public:
     Answer showScene();
 
     // The box text for a save that could not be written to where.
+    // An empty where: the save had no folder to go to.
     std::string saveFailed(std::string_view where) const;
 
     // For a front-end that keeps the save itself, as the browser page does.

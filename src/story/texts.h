@@ -26,8 +26,11 @@ inline constexpr std::array<std::string_view, 4> kCreatedCaptions{"話す", "逃
 // The version box: three lines, each after a carriage return.
 inline constexpr std::string_view kVersion = "ぴ・こ・ぱ・ろモル・ケッタ\r         Ver.1.10\r 1998.9.27";
 
-// A failed save names the file after this line.
+// A failed save names the file after this line, or says why there was none:
+// the game folder refused it, and without HOME there is no user folder.
 inline constexpr std::string_view kSaveFailed = "保存できませんでした。";
+inline constexpr std::string_view kNoUserFolder =
+    "ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。";
 // What Load says when it finds no save it can use: in a box during a game,
 // on the game screen before any.
 inline constexpr std::string_view kNoSave = "セーブデータがありません。";

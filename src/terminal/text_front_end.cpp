@@ -1,11 +1,17 @@
 #include "terminal/text_front_end.h"
 
+#include "system/failed_save_at_end.h"
+
 #include <QCoreApplication>
 
 TextFrontEnd::TextFrontEnd(const QString &programFolder, QObject *parent)
     : QObject(parent), saveSlot(programFolder),
       play({.read = [this] { return saveSlot.read(); },
-            .write = [this](std::string_view bytes) { return saveSlot.write(bytes); },
+            .write =
+                [this](std::string_view bytes) {
+                    lastSaveWritten = saveSlot.write(bytes);
+                    return lastSaveWritten;
+                },
             .where = [this] { return saveSlot.where().toStdString(); }})
 {
     credits.setInterval(story::kCreditsIntervalMs);
@@ -14,7 +20,7 @@ TextFrontEnd::TextFrontEnd(const QString &programFolder, QObject *parent)
     connect(&credits, &QTimer::timeout, this, [this] { show(play.creditsTick()); });
     connect(&input, &terminal::StandardInput::bytesRead, this, &TextFrontEnd::take);
     connect(&input, &terminal::StandardInput::ended, this, &TextFrontEnd::inputEnded);
-    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::close);
+    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::closeOnRequest);
 }
 
 int TextFrontEnd::exec()
@@ -50,6 +56,17 @@ void TextFrontEnd::close()
         show(play.close());
 }
 
+void TextFrontEnd::closeOnRequest()
+{
+    if (ended)
+        return;
+    lastSaveWritten = true;
+    const story::TextReply closing = play.close();
+    if (!lastSaveWritten)
+        exitStatus = tellFailedSaveAtEnd(play.game().saveFailed(saveSlot.where().toStdString()));
+    show(closing);
+}
+
 void TextFrontEnd::show(const story::TextReply &reply)
 {
     if (ended)
@@ -65,6 +82,6 @@ void TextFrontEnd::show(const story::TextReply &reply)
     if (reply.ends || !written) {
         ended = true;
         credits.stop();
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitStatus);
     }
 }

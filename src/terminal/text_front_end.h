@@ -27,6 +27,10 @@ private:
     void inputEnded();
     // The end of input, a broken output or a request to stop: as closing the window.
     void close();
+    // A request to stop from the system, when nobody may be there to read
+    // the screen: as closing, and a failed save is told on standard error
+    // too, with a failure status.
+    void closeOnRequest();
     void show(const story::TextReply &reply);
 
     savefile::SaveSlot saveSlot;
@@ -36,4 +40,6 @@ private:
     QTimer credits;
     TerminationSignals requests;
     bool ended = false;
+    bool lastSaveWritten = true;
+    int exitStatus = 0;
 };

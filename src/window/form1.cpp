@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -66,8 +67,13 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), saveSlot(programFolder),
-      browserFactory([] { return std::make_unique<DesktopBrowser>(); })
+      programFolder(programFolder), saveSlot(programFolder), browserFactory([this] {
+          // The opener may fail after this window is gone.
+          return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
+              if (window)
+                  window->tellBrowserFailed();
+          });
+      })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromStory(story::texts::kGameTitle));
@@ -258,9 +264,8 @@ void Form1::perform(const story::Answer &answer)
         showTitleScreen();
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
-    if (answer.save && !SaveProgress(*answer.save)) {
+    if (answer.save && !SaveProgress(*answer.save))
         tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
-    }
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
     apply(answer.update);

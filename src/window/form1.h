@@ -41,6 +41,10 @@ public:
     void idsave_Click();
     void idend_Click();
     void Form_Unload();
+    // The system ends the program and no box can be answered: saves as
+    // closing does, tells a failure on standard error, and gives the exit
+    // status.
+    int saveAsTheProgramEnds();
 
     // Help menu.
     void onreadme_Click();
@@ -83,6 +87,9 @@ private:
     story::SaveRead LoadProgress() const;
 
     void showTitleScreen();
+
+    QString readmePage() const;
+    void tellBrowserFailed();
 
     QString assetFolder() const;
 

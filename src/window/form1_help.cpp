@@ -6,17 +6,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString Form1::readmePage() const { return QDir(programFolder).filePath(QStringLiteral("readme.html")); }
+
 void Form1::onreadme_Click()
 {
-    const QString page = QDir(programFolder).filePath(QStringLiteral("readme.html"));
-    if (!QFileInfo(page).isFile()) {
+    if (!QFileInfo(readmePage()).isFile()) {
         tell(fromStory(story::texts::kReadmeMissing), QMessageBox::Warning);
         return;
     }
     const std::unique_ptr<Browser> browser = browserFactory();
-    browser->Navigate(QDir::toNativeSeparators(page));
+    browser->Navigate(QDir::toNativeSeparators(readmePage()));
     if (!browser->SetVisible(true))
-        tell(fromStory(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(page), QMessageBox::Warning);
+        tellBrowserFailed();
+}
+
+void Form1::tellBrowserFailed()
+{
+    // The player is told where the page is, to open it by hand.
+    tell(fromStory(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(readmePage()), QMessageBox::Warning);
 }
 
 void Form1::idver_Click()

@@ -20,8 +20,11 @@ QImage readPicture(const QString &path, QString *whyNot)
     // The limit is the reader's, for every reader in the program; setting it
     // here keeps it beside the only place that decodes pictures.
     QImageReader::setAllocationLimit(kPictureMemoryLimitMB);
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    // PNG only, the format the game ships: a vector format would be drawn
+    // with no bound on time, and the memory limit bounds only rasters. The
+    // PNG reader still checks the file's content, whatever its extension.
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         *whyNot = reader.errorString();

@@ -8,7 +8,7 @@
 // instead of stalling every scene that shows it.
 constexpr int kPictureMemoryLimitMB = 64;
 
-// Reads a picture file, its format told by its content. A file that is
-// missing, not a regular file, not a picture or too large gives a null image
-// and the reason in whyNot.
+// Reads a picture file, which must be a PNG file, whatever its name says. A
+// file that is missing, not a regular file, not a PNG picture or too large
+// gives a null image and the reason in whyNot.
 QImage readPicture(const QString &path, QString *whyNot);

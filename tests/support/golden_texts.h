@@ -98,6 +98,8 @@ inline const QString kUnreadableSaveScreen =
 inline const QString kNoSaveBox = QStringLiteral("セーブデータがありません。");
 inline const QString kUnreadableSaveBox = QStringLiteral("セーブデータを読み込めませんでした。");
 inline const QString kSaveFailed = QStringLiteral("保存できませんでした。");
+inline const QString kNoUserFolder =
+    QStringLiteral("ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。");
 inline const QString kReadmeMissing = QStringLiteral("readme.html が見つかりません。");
 inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けませんでした。次のページを直接開いてください。");
 // The browser page's own texts.

@@ -1,0 +1,30 @@
+#include "scale_factor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kFewestScale = 1;
+constexpr double kMostScale = 4;
+
+} // namespace
+
+void dropUnusableScaleFactor()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    if (factor.isEmpty())
+        return;
+    bool isNumber = false;
+    const double scale = factor.toDouble(&isNumber);
+    // A nan fails both comparisons.
+    if (isNumber && scale >= kFewestScale && scale <= kMostScale)
+        return;
+    qunsetenv("QT_SCALE_FACTOR");
+    const QString warning = QStringLiteral("morketta: ignoring QT_SCALE_FACTOR '%1' (give a number from 1 to 4)\n")
+                                .arg(QString::fromLocal8Bit(factor));
+    std::fputs(warning.toLocal8Bit().constData(), stderr);
+}
