@@ -2,6 +2,9 @@
 #include "program_folder.h"
 #include "window_driver.h"
 
+#include "savefile/leftover_temporaries.h"
+
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,8 +14,6 @@ namespace {
 
 const QByteArray kKanbar(" 20 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
 const QByteArray kFresh(" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-// What a save that a killed run left behind looks like.
-const QString kLeftoverName = QStringLiteral("sp.quenz.a1B2c3");
 
 QByteArray bytesOf(const QString &path) // null when there is no file
 {
@@ -79,8 +80,10 @@ void InstalledGameTest::savesOnlyInAPortableFolder()
         folder.removePortableMarker();
     if (!gameSave.isNull())
         folder.writeSaveFile(gameSave);
-    QFile leftover(QDir(folder.assetFolder()).filePath(kLeftoverName));
+    // What a save that a run killed long ago left behind.
+    QFile leftover(savefile::temporaryFileFor(folder.saveFilePath()));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
+    QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     leftover.close();
     const QMap<QString, QByteArray> before = contentsOf(folder.path());
 
@@ -100,7 +103,7 @@ void InstalledGameTest::savesOnlyInAPortableFolder()
         QCOMPARE(folder.saveFileBytes(), kFresh);
         QVERIFY(!QFile::exists(userFile));
         // Only a portable folder's own leftovers are tidied.
-        QVERIFY(!QFile::exists(QDir(folder.assetFolder()).filePath(kLeftoverName)));
+        QVERIFY(!leftover.exists());
     } else {
         QCOMPARE(bytesOf(userFile), kFresh);
         // Not a file made, changed or removed, not even a probe or a leftover.

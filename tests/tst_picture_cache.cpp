@@ -13,13 +13,14 @@ namespace {
 
 const QSize kView(135, 96);
 
-// A picture of one colour, written as BMP: pictures of one size give files of
-// one size, so that only the file's times and place tell them apart.
+// A picture of one colour, written as PNG without compression: pictures of
+// one size give files of one size, so that only the file's times and place
+// tell them apart.
 void writePicture(const QString &path, const QColor &colour, const QSize &size = QSize(54, 38))
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    QVERIFY(image.save(path, "BMP"));
+    QVERIFY(image.save(path, "PNG", 100));
 }
 
 QColor middleOf(const QImage &image) { return image.pixelColor(image.rect().center()); }
