@@ -10,11 +10,12 @@ constexpr int kMostScale = 4;
 constexpr int kUsageExitCode = 2;
 constexpr int kNoDisplayExitCode = 1;
 
-constexpr char kHelp[] = "Usage: morketta [--scale N]\n"
+constexpr char kHelp[] = "Usage: morketta [--scale N] [--speak]\n"
                          "  or:  morketta --text\n"
                          "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
                          "\n"
                          "      --scale N  open the window N times larger (N is 1, 2, 3 or 4)\n"
+                         "      --speak    read every text aloud in the game's own voice (V switches it)\n"
                          "      --text     play in this terminal, line by line, without a window\n"
                          "      --help     display this help and exit\n"
                          "      --version  output version information and exit\n"
@@ -60,6 +61,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             command = withScale(command, arguments.at(++i));
         } else if (argument.startsWith(scaleWithValue)) {
             command = withScale(command, argument.mid(scaleWithValue.size()));
+        } else if (argument == QLatin1String("--speak")) {
+            command.speak = true;
         } else if (argument.startsWith(u'-') && argument != QLatin1String("-")) {
             return refuse(QStringLiteral("unrecognized option '%1'").arg(argument));
         } else {

@@ -6,13 +6,15 @@
 #include <optional>
 
 // What the program is asked on its command line, read in the GNU manner:
-// --help and --version answer and end, --scale sizes the window, --text
-// plays in the terminal instead, anything else is refused.
+// --help and --version answer and end, --scale sizes the window, --speak
+// starts the game's own voice, --text plays in the terminal instead,
+// anything else is refused.
 struct CommandLine {
     enum class Action { Play, PrintHelp, PrintVersion, Refuse };
 
     Action action = Action::Play;
     int scale = 0; // 1 to 4 when given, else 0: the environment decides
+    bool speak = false;
     bool text = false; // played in the terminal, without a window
     QString refusal{}; // with Refuse: what was wrong, in one line
 };

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace {
 
 // What both ways to play need first: the names that the save's user folder
@@ -57,6 +59,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(files::programFolder());
+    if (command.speak && !window.switchVoiceOn())
+        std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr);
     quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();

@@ -18,8 +18,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutWindow_data();
     void answersWithoutWindow();
-    void scaleRead_data();
-    void scaleRead();
+    void playOptionsRead_data();
+    void playOptionsRead();
     void normalStartIsQuiet();
 };
 
@@ -30,7 +30,7 @@ void CommandLineTest::answersWithoutWindow_data()
     QTest::addColumn<QByteArray>("out"); // what standard output begins with
     QTest::addColumn<QByteArray>("err"); // all of standard error
 
-    const QByteArray usage = "Usage: morketta [--scale N]\n";
+    const QByteArray usage = "Usage: morketta [--scale N] [--speak]\n";
     QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("morketta " MORKETTA_VERSION "\n")
                              << QByteArray();
@@ -78,24 +78,29 @@ void CommandLineTest::answersWithoutWindow()
     QCOMPARE(process.exitCode(), exitCode);
 }
 
-void CommandLineTest::scaleRead_data()
+void CommandLineTest::playOptionsRead_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("scale");
-    QTest::newRow("none") << QStringList{} << 0;
-    QTest::newRow("smallest") << QStringList{"--scale", "1"} << 1;
-    QTest::newRow("joined") << QStringList{"--scale=3"} << 3;
-    QTest::newRow("largest") << QStringList{"--scale", "4"} << 4;
-    QTest::newRow("last-wins") << QStringList{"--scale", "2", "--scale=3"} << 3;
+    QTest::addColumn<bool>("speak");
+    QTest::newRow("none") << QStringList{} << 0 << false;
+    QTest::newRow("smallest") << QStringList{"--scale", "1"} << 1 << false;
+    QTest::newRow("joined") << QStringList{"--scale=3"} << 3 << false;
+    QTest::newRow("largest") << QStringList{"--scale", "4"} << 4 << false;
+    QTest::newRow("last-wins") << QStringList{"--scale", "2", "--scale=3"} << 3 << false;
+    QTest::newRow("speak") << QStringList{"--speak"} << 0 << true;
+    QTest::newRow("speak-and-scale") << QStringList{"--scale", "2", "--speak"} << 2 << true;
 }
 
-void CommandLineTest::scaleRead()
+void CommandLineTest::playOptionsRead()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, scale);
+    QFETCH(bool, speak);
     const CommandLine command = readCommandLine(arguments);
     QCOMPARE(command.action, CommandLine::Action::Play);
     QCOMPARE(command.scale, scale);
+    QCOMPARE(command.speak, speak);
 }
 
 void CommandLineTest::normalStartIsQuiet()

@@ -1,4 +1,6 @@
 #include "golden_texts.h"
+#include "heard_notices.h"
+#include "keyboard_driver.h"
 #include "saves.h"
 #include "story/pictures.h"
 #include "window/game_menu_bar.h"
@@ -13,82 +15,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
-// What the screen reader was told: the name of every notification shown.
-QStringList notices;
-
-void recordNotice(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::ObjectShow)
-        return;
-    if (QAccessibleInterface *shown = event->accessibleInterface(); shown && shown->role() == QAccessible::Notification)
-        notices << shown->text(QAccessible::Name);
-}
-
-// A key as the platform delivers it: to the open menu, else to the focused
-// widget of the active window.
-void press(Form1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::activePopupWidget();
-    if (!target)
-        target = form.focusWidget() ? form.focusWidget() : &form;
-    QTest::keyClick(target, key, modifiers);
-}
+QStringList &notices = heardNotices();
 
 QString text(const Form1 &form) { return screenOf(form).text; }
 QString picture(const Form1 &form) { return screenOf(form).picture; }
-QPushButton *verbButton(const Form1 &form, int number) { return verbButton(form, story::Button(number - 1)); }
 GameMenuBar *menuBar(Form1 &form) { return qobject_cast<GameMenuBar *>(form.menuBar()); }
-
-// The four buttons in their Tab order.
-QList<QPushButton *> tabOrder(const Form1 &form)
-{
-    return {verbButton(form, 4), verbButton(form, 3), verbButton(form, 2), verbButton(form, 1)};
-}
 
 bool anyButtonEnabled(const Form1 &form)
 {
     const QList<QPushButton *> buttons = tabOrder(form);
     return std::any_of(buttons.begin(), buttons.end(), [](QPushButton *button) { return button->isEnabled(); });
-}
-
-// Moves the focus to a verb button with Tab or Shift+Tab, whichever way is shorter.
-bool focusButton(Form1 &form, int number)
-{
-    const QList<QPushButton *> order = tabOrder(form);
-    QPushButton *wanted = verbButton(form, number);
-    for (int presses = 0; presses < 4 && form.focusWidget() != wanted; ++presses) {
-        const bool forward = order.indexOf(wanted) > order.indexOf(qobject_cast<QPushButton *>(form.focusWidget()));
-        press(form, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-    }
-    return form.focusWidget() == wanted;
-}
-
-// Chooses a menu item from the keyboard: F10, the arrows to it, Return.
-void chooseFromMenu(Form1 &form, int menu, int item)
-{
-    press(form, Qt::Key_F10);
-    for (int step = 0; step < menu; ++step)
-        press(form, Qt::Key_Right);
-    press(form, Qt::Key_Down);
-    for (int step = 0; step < item; ++step)
-        press(form, Qt::Key_Down);
-    press(form, Qt::Key_Return);
-}
-
-void startOver(Form1 &form) { chooseFromMenu(form, 0, 2); }
-
-// Start over, and read through the opening to the house.
-void startAtTheHouse(Form1 &form)
-{
-    startOver(form);
-    press(form, Qt::Key_Space);
-    press(form, Qt::Key_Space);
 }
 
 void load(Form1 &form) { chooseFromMenu(form, 0, 1); }
@@ -120,10 +59,7 @@ private slots:
 void KeyboardTest::initTestCase()
 {
     // As when a screen reader runs: the window then reports its changes.
-    QAccessible::installUpdateHandler(recordNotice);
-    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
+    listenAsAScreenReader();
 }
 
 void KeyboardTest::wholeStoryByKeys()
@@ -144,9 +80,13 @@ void KeyboardTest::wholeStoryByKeys()
         const QByteArray where = QByteArray::number(++step);
         const bool buttonsWereOff = !anyButtonEnabled(form);
         const QString textBefore = text(form);
-        notices.clear();
-        if (const std::optional<story::Button> button = buttonOf(road.action)) {
+        const std::optional<story::Button> button = buttonOf(road.action);
+        if (button)
             QVERIFY2(focusButton(form, int(story::indexOf(*button)) + 1), where);
+        auto *focusBefore = qobject_cast<QPushButton *>(form.focusWidget());
+        const QString captionBefore = focusBefore ? focusBefore->text() : QString();
+        notices.clear();
+        if (button) {
             press(form, Qt::Key_Space);
         } else {
             QVERIFY2(form.gameState().WaitClick == 1, where);
@@ -156,15 +96,18 @@ void KeyboardTest::wholeStoryByKeys()
         QCOMPARE(text(form), road.text);
         // Exactly one notification for a new text, carrying it, led by the
         // description only when the picture changed; the last step puts
-        // nothing new up, the credits start later.
+        // nothing new up, the credits start later. A second one names the
+        // new caption of a button that kept the focus.
         if (road.text == textBefore) {
             QVERIFY2(notices.isEmpty(), where);
             continue;
         }
-        QVERIFY2(notices.size() == 1, where + " notices " + QByteArray::number(notices.size()));
+        const bool focusRenamed = form.focusWidget() == focusBefore && focusBefore && focusBefore->text() != captionBefore;
+        QVERIFY2(notices.size() == (focusRenamed ? 2 : 1), where + " notices " + QByteArray::number(notices.size()));
         QString spoken = road.text;
         spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        QVERIFY2(notices.first().endsWith(spoken), qPrintable(notices.first()));
+        spoken.remove(u'▼');
+        QVERIFY2(notices.first().contains(spoken) && !notices.first().contains(u'▼'), qPrintable(notices.first()));
         const QString description = QString::fromUtf8(story::pictureDescription(road.picture));
         QCOMPARE(notices.first().startsWith(description), road.picture != shownPicture);
         shownPicture = road.picture;

@@ -66,7 +66,7 @@ void SessionTest::startUpShowsTheTitle()
     QCOMPARE(answer.frame, story::Frame::Title);
     QCOMPARE(answer.titlePicture, std::string(story::kTitlePicture));
     QCOMPARE(answer.update.timer, story::TimerChange::Stop);
-    QVERIFY(!answer.save && !answer.message && !answer.notice);
+    QVERIFY(!answer.save && !answer.message);
     QVERIFY(game.onTitle() && !game.inProgress());
     QCOMPARE(game.state(), at({}));
     QCOMPARE(shown(game), (Screen{{kCreatedCaption1, kCreatedCaption2, kFight, kGo}, "++++", QString(), QString(), false}));
@@ -389,19 +389,34 @@ void SessionTest::spokenForm_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("text-alone") << QString() << kHouse << kHouse;
-    QTest::newRow("picture-first") << QStringLiteral("地図") << kMap << QStringLiteral("地図。") + kMap;
-    QTest::newRow("line-break-as-blank") << QString() << kLookKaqMoved
+    QTest::newRow("text-alone") << QString() << kHouse << QStringList() << kHouse;
+    QTest::newRow("picture-first") << QStringLiteral("地図") << kMap << QStringList() << QStringLiteral("地図。") + kMap;
+    QTest::newRow("line-break-as-blank") << QString() << kLookKaqMoved << QStringList()
                                          << QStringLiteral("　現在、別の世界に行っています。 放っておきましょう。");
+    // The buttons that can be used follow the text, in the buttons' order.
+    QTest::newRow("choices-after-the-text")
+        << QStringLiteral("地図") << kMap << QStringList{kBabon, kKeis, kChiyo, kPake}
+        << QStringLiteral("地図。") + kMap + u' ' + kChoicesLead + kBabon + kChoiceSeparator + kKeis + kChoiceSeparator
+               + kChiyo + kChoiceSeparator + kPake;
+    // The mark after an ordinary space in the opening, after a quote elsewhere.
+    QTest::newRow("waiting-mark-in-words")
+        << QString() << kOpening1 << QStringList()
+        << QStringLiteral("　人は何故生きているのだろう。 　生きる意味とは何だろう。 ") + kWaitCue;
+    QTest::newRow("waiting-line-in-words") << QString() << kKaqSpeech << QStringList{}
+                                           << kKaqSpeech.chopped(1) + kWaitCue;
 }
 
 void SessionTest::spokenForm()
 {
     QFETCH(QString, description);
     QFETCH(QString, text);
+    QFETCH(QStringList, choices);
     QFETCH(QString, spoken);
-    const story::Notice notice{.description = description.toStdString(), .text = text.toStdString()};
+    story::Notice notice{.description = description.toStdString(), .text = text.toStdString()};
+    for (const QString &choice : choices)
+        notice.choices.push_back(choice.toStdString());
     QCOMPARE(QString::fromStdString(story::spokenForm(notice)), spoken);
 }
 

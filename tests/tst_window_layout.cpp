@@ -194,7 +194,9 @@ void WindowLayoutTest::menuBar()
         QCOMPARE(actions.size(), qsizetype(items.size()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             QCOMPARE(actions[i]->objectName(), QString::fromLatin1(items[i].name));
-            QCOMPARE(actions[i]->text(), QString::fromUtf8(items[i].caption));
+            // The menu shows the shortcut after a tab, and a screen reader reads it there.
+            QCOMPARE(actions[i]->text().section(u'\t', 0, 0), QString::fromUtf8(items[i].caption));
+            QCOMPARE(actions[i]->text().section(u'\t', 1), items[i].shortcut.toString(QKeySequence::NativeText));
             QCOMPARE(actions[i]->shortcut(), items[i].shortcut);
             QCOMPARE(actions[i]->isSeparator(), items[i].caption[0] == '\0');
             QVERIFY(actions[i]->isEnabled() && actions[i]->isVisible());

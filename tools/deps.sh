@@ -17,19 +17,20 @@ control_packages() {
 }
 
 # Building and playing: the compiler, which Debian leaves out of its build
-# dependencies, and everything the package builds with and depends on.
-mapfile -t game_packages < <(echo g++; control_packages Build-Depends Depends)
+# dependencies, and everything the package builds with, depends on and
+# recommends (the game's own voice: speech-dispatcher in espeak-ng's Japanese
+# voice, through Qt's speech plugin).
+mapfile -t game_packages < <(echo g++; control_packages Build-Depends Depends Recommends)
 # Building the Debian package.
 package_packages=(build-essential debhelper)
 # Only the tests: the licence checker, the validators of the installed menu
 # entry and metadata, an X display for a real start of the game with xdotool
 # to click in it and xwininfo to measure its window, accessibility switched on
-# headless, a real screen reader with a window manager and silent speech,
-# clang and its sanitizer runtime for the fuzzer, valgrind, a real terminal for
-# the terminal's play, and the Debian package with its checker.
+# headless, a real screen reader with a window manager, clang and its
+# sanitizer runtime for the fuzzer, valgrind, a real terminal for the
+# terminal's play, and the Debian package with its checker.
 test_packages=(reuse desktop-file-utils appstream xvfb xdotool x11-utils qt6-base-private-dev openbox at-spi2-core
-  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng clang-14 libclang-rt-14-dev valgrind
-  tmux "${package_packages[@]}" lintian)
+  python3-pyatspi orca clang-14 libclang-rt-14-dev valgrind tmux "${package_packages[@]}" lintian)
 
 # The browser version: the compiler to WebAssembly and the font cutter. Its
 # tests drive Chromium with npm's packages; npm comes with NodeSource's node,

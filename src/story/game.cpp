@@ -7,6 +7,30 @@
 #include "story/texts.h"
 
 namespace story {
+namespace {
+
+// A long play keeps its last texts; nobody reads further back than this.
+constexpr std::size_t kTextsKept = 200;
+constexpr std::string_view kWaitMark = "▼";
+
+void replaceAll(std::string &text, std::string_view what, std::string_view with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// A waiting text as the history lists it: without the mark and the blank before it.
+std::string withoutWaitMark(std::string_view text)
+{
+    if (text.ends_with(kWaitMark)) {
+        text.remove_suffix(kWaitMark.size());
+        if (text.ends_with(' '))
+            text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+} // namespace
 
 Game::Game()
 {
@@ -22,6 +46,9 @@ Answer Game::start()
     answer.titlePicture = std::string(kTitlePicture);
     answer.update.timer = TimerChange::Stop;
     screen.creditsRunning = false;
+    answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture)),
+                           .text = std::string(texts::kTitleLine)};
+    lastNotice = answer.notice;
     return answer;
 }
 
@@ -66,10 +93,17 @@ Answer Game::save()
     progress.Scene = CheckpointScene(current.Scene);
     Answer answer;
     answer.save = encodeProgress(progress);
+    answer.confirmation = std::string(texts::kSaved);
     return answer;
 }
 
-Answer Game::close() { return save(); }
+Answer Game::close()
+{
+    // The window goes: nobody is left to be told.
+    Answer answer = save();
+    answer.confirmation.reset();
+    return answer;
+}
 
 Answer Game::exit()
 {
@@ -84,6 +118,30 @@ Answer Game::continueClick() { return shows(story::continueClick(current)); }
 Answer Game::creditsTick() { return shows(story::creditsTick(current)); }
 
 Answer Game::showScene() { return shows(ShowScene(current)); }
+
+Answer Game::copy() const
+{
+    if (screen.text.empty())
+        return {};
+    Answer answer;
+    answer.copy = screen.text;
+    answer.confirmation = std::string(texts::kCopied);
+    return answer;
+}
+
+Answer Game::repeat() const
+{
+    Answer answer;
+    answer.notice = lastNotice;
+    return answer;
+}
+
+std::vector<std::string> Game::history() const
+{
+    if (shownTexts.empty())
+        return {std::string(texts::kHistoryEmpty)};
+    return {shownTexts.begin(), shownTexts.end()};
+}
 
 std::string Game::saveFailed(std::string_view where) const
 {
@@ -111,8 +169,13 @@ Answer Game::shows(ScreenUpdate update)
     }
     if (update.picture)
         screen.picture = *update.picture;
-    if (update.text)
+    if (update.text) {
         screen.text = *update.text;
+        if (!update.text->empty())
+            shownTexts.push_back(withoutWaitMark(*update.text));
+        if (shownTexts.size() > kTextsKept)
+            shownTexts.pop_front();
+    }
     if (update.timer != TimerChange::Kept)
         screen.creditsRunning = update.timer == TimerChange::Start;
 
@@ -122,8 +185,10 @@ Answer Game::shows(ScreenUpdate update)
         if (screen.picture != lastNoticedPicture)
             notice.description = pictureDescription(screen.picture);
         lastNoticedPicture = screen.picture;
-        if (!notice.description.empty() || !notice.text.empty())
+        if (!notice.description.empty() || !notice.text.empty()) {
             answer.notice = std::move(notice);
+            lastNotice = answer.notice;
+        }
     }
     answer.update = std::move(update);
     return answer;
@@ -137,15 +202,25 @@ void Game::showFrame(Answer &answer, Frame frame)
 
 std::string spokenForm(const Notice &notice)
 {
+    std::string spoken;
+    if (!notice.description.empty())
+        (spoken = notice.description) += "。";
+    std::string text = notice.text;
     // A line break is read as a pause; the screen reader speaks it as a blank.
-    std::string spoken = notice.text;
-    for (char &c : spoken) {
-        if (c == '\r')
-            c = ' ';
+    replaceAll(text, "\r", " ");
+    // A speech engine reads the mark as a symbol, or not at all.
+    replaceAll(text, kWaitMark, texts::kWaitCue);
+    spoken += text;
+    for (std::size_t i = 0; i < notice.choices.size(); ++i) {
+        if (i == 0)
+            (spoken += spoken.empty() ? "" : " ") += texts::kChoicesLead;
+        else
+            spoken += texts::kChoiceSeparator;
+        spoken += notice.choices[i];
     }
-    if (notice.description.empty())
-        return spoken;
-    return notice.description + "。" + spoken;
+    return spoken;
 }
+
+std::string spokenFocus(std::string_view caption) { return std::string(texts::kFocusedLead) += caption; }
 
 } // namespace story

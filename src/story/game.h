@@ -4,6 +4,7 @@
 #include "story/screen_update.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +44,18 @@ struct Notice {
     friend bool operator==(const Notice &, const Notice &) = default;
 };
 
-// The notice as one line to be spoken.
+// The notice as one line to be spoken: the description, the text with its
+// waiting cue in words, and the choices.
 std::string spokenForm(const Notice &notice);
+// What a screen reader is told when the button that has the focus now reads
+// caption, where a screen reader would not notice the change by itself.
+std::string spokenFocus(std::string_view caption);
 
 // The answer to one operation, taken by the front-end in this order: show
 // the frame; write the save bytes (and, should that fail, tell saveFailed()
 // in a box); tell the message in a box; put the update on the game screen and
-// hand the notice to a screen reader.
+// hand the notice to a screen reader; put the copy on the clipboard; and tell
+// a screen reader the confirmation, unless the save could not be written.
 struct Answer {
     std::optional<Frame> frame{};
     std::optional<std::string> titlePicture{}; // the title screen's picture
@@ -59,6 +65,9 @@ struct Answer {
     std::optional<Notice> notice{};
     // A save file handed to the player, by a front-end that keeps the save itself.
     std::optional<std::string> download{};
+    std::optional<std::string> copy{}; // what the clipboard must now hold
+    // A short word for a screen reader that the screen does not show.
+    std::optional<std::string> confirmation{};
 };
 
 // The whole screen as it stands after the answers so far.
@@ -83,7 +92,8 @@ class Game {
 public:
     Game();
 
-    // Start-up: the title screen with its picture. Nothing is read.
+    // Start-up: the title screen with its picture, and the line that tells a
+    // screen reader how to begin. Nothing is read.
     Answer start();
     // The File menu. Start over writes fresh progress at once; Load enters the
     // saved game, or tells why it cannot; Save writes the checkpoint of the
@@ -93,7 +103,8 @@ public:
     // A click on the title picture: exactly what Load does.
     Answer titleClick(const SaveRead &read) { return load(read); }
     Answer save();
-    // Closing the window saves as Save does; after exit() nothing is written.
+    // Closing the window saves as Save does, without a word; after exit()
+    // nothing is written.
     Answer close();
     // Ends the game without saving.
     Answer exit();
@@ -103,6 +114,14 @@ public:
     Answer creditsTick();
     // Presents the scene that Scene holds.
     Answer showScene();
+
+    // The text on screen for the clipboard; nothing while none is shown.
+    Answer copy() const;
+    // The last notice again, for a player who missed it.
+    Answer repeat() const;
+    // The texts shown in this run, newest last, without their waiting cue; a
+    // line that says there are none yet before the first.
+    std::vector<std::string> history() const;
 
     // The box text for a save that could not be written to where.
     // An empty where: the save had no folder to go to.
@@ -136,6 +155,8 @@ private:
     GameState current;
     Shown screen;
     std::string lastNoticedPicture;
+    std::optional<Notice> lastNotice;
+    std::deque<std::string> shownTexts;
     bool started = false;
     bool ended = false;
     bool refusalTold = false;

@@ -43,6 +43,42 @@ inline constexpr std::string_view kUnreadableSaveScreen =
 inline constexpr std::string_view kReadmeMissing = "readme.html が見つかりません。";
 inline constexpr std::string_view kBrowserFailed = "ブラウザを開けませんでした。次のページを直接開いてください。";
 
+// What a screen reader and the game's own voice hear beside the story's texts,
+// and the few keys' words that only they need.
+// The title screen's line, after its picture's description.
+inline constexpr std::string_view kTitleLine =
+    "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。";
+// Said in place of the "▼" that ends a waiting text.
+inline constexpr std::string_view kWaitCue = "次へ";
+// Before the captions of the buttons that can be used now, and between them.
+inline constexpr std::string_view kChoicesLead = "選択肢：";
+inline constexpr std::string_view kChoiceSeparator = "、";
+// Before the new caption of the button that keeps the focus.
+inline constexpr std::string_view kFocusedLead = "選択中のボタン：";
+// Said, and shown nowhere, once the save is written or the text copied.
+inline constexpr std::string_view kSaved = "保存しました";
+inline constexpr std::string_view kCopied = "コピーしました";
+// The game's own voice switched on and off with V, or not to be had.
+inline constexpr std::string_view kVoiceOn = "ゲームの声で読み上げます";
+inline constexpr std::string_view kVoiceOff = "ゲームの声を止めます";
+inline constexpr std::string_view kNoVoice = "読み上げに使える音声がありません。";
+// The keys' list that F1 shows, a line for each key.
+inline constexpr std::string_view kKeys = "キーの一覧\r"
+                                          "Tab、Shift+Tab：ボタンを選ぶ\r"
+                                          "スペース、Enter：ボタンを押す、文章を先へ進める\r"
+                                          "1～4：上から1～4番目のボタンを押す\r"
+                                          "R：最後の読み上げをもう一度\r"
+                                          "H：これまでの文章\r"
+                                          "V：ゲームの声で読み上げる、止める\r"
+                                          "Ctrl+C：文章をコピー\r"
+                                          "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了\r"
+                                          "F10：メニュー\r"
+                                          "F1：この一覧";
+// The history that H shows: its title, its line while it is empty, its button.
+inline constexpr std::string_view kHistoryTitle = "これまでの文章";
+inline constexpr std::string_view kHistoryEmpty = "まだ文章はありません。";
+inline constexpr std::string_view kClose = "閉じる";
+
 } // namespace story::texts
 
 // The browser page, which keeps the save in the browser: its two File menu

@@ -6,17 +6,14 @@
 
 namespace {
 
-constexpr std::size_t kNoticesKept = 8;
-
 // A notice draws nothing and lets every click through to what lies under it.
 class Notice : public QWidget {
     Q_OBJECT
 
 public:
-    Notice(const QString &message, QWidget *parent) : QWidget(parent)
+    explicit Notice(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("notice"));
-        setAccessibleName(message);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
@@ -40,16 +37,23 @@ Announcer::Announcer(QWidget *stage) : QObject(stage), stage(stage)
 
 void Announcer::announce(const QString &message)
 {
-    if (message.isEmpty())
+    // Without a screen reader nobody would hear it.
+    if (message.isEmpty() || !QAccessible::isActive())
         return;
-    auto *notice = new Notice(message, stage);
-    notice->lower();
-    notice->show();
-    notices.emplace_back(notice);
-    while (notices.size() > kNoticesKept) {
-        delete notices.front();
-        notices.pop_front();
+    QWidget *&notice = notices[next];
+    next = (next + 1) % notices.size();
+    if (!notice) {
+        notice = new Notice(stage);
+        notice->setAccessibleName(message);
+        notice->lower();
+        notice->show();
+        return;
     }
+    notice->setAccessibleName(message);
+    // The notice shows already: showing it again, as far as the screen reader
+    // can tell, costs no widget and no painting.
+    QAccessibleEvent appears(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appears);
 }
 
 #include "announcer.moc"

@@ -14,8 +14,11 @@
 #include "window/text_label.h"
 #include "window/verb_button.h"
 #include "window/story_text.h"
+#include "window/voice.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
@@ -139,7 +142,9 @@ void Form1::createControls()
     Image2->setGeometry(layout::kImage2);
     connect(Image2, &PictureView::clicked, this, &Form1::Image2_Click);
 
-    announcer = new Announcer(Frame1);
+    // The client area stays on screen on both screens.
+    announcer = new Announcer(client);
+    voice = new Voice(this);
 }
 
 void Form1::createKeys()
@@ -148,7 +153,13 @@ void Form1::createKeys()
                             .titleShown = [this] { return game.onTitle(); },
                             .continueText = [this] { Label1_Click(); },
                             .leaveTitle = [this] { Image2_Click(); },
-                            .currentText = [this] { return Label1->text(); }});
+                            .pressButton = [this](std::size_t index) { pressButton(index); },
+                            .repeatNotice = [this] { repeatNotice(); },
+                            .showHistory = [this] { showHistory(); },
+                            .showKeys = [this] { showKeys(); },
+                            .switchVoice = [this] { switchVoice(); },
+                            .copyText = [this] { copyText(); },
+                            .keyPressed = [this] { voice->stop(); }});
 }
 
 void Form1::createActions()
@@ -185,6 +196,10 @@ void Form1::createActions()
         action->setObjectName(QString::fromLatin1(name));
         // Shortcuts work on both screens, whichever control has the focus.
         action->setShortcutContext(Qt::WindowShortcut);
+        // A menu shows what follows a tab as the shortcut, as it would show
+        // the shortcut itself; a screen reader then reads the item with it.
+        if (!action->shortcut().isEmpty())
+            action->setText(action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText));
     }
 }
 
@@ -264,14 +279,39 @@ void Form1::perform(const story::Answer &answer)
         showTitleScreen();
     if (answer.titlePicture)
         SetPicture(fromStory(*answer.titlePicture), Image2);
-    if (answer.save && !SaveProgress(*answer.save))
+    const bool saved = !answer.save || SaveProgress(*answer.save);
+    if (!saved)
         tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
+    const QWidget *focused = focusWidget();
+    const std::optional<std::string> focusedCaption = newCaptionOfFocus(answer.update);
     apply(answer.update);
     // A screen reader hears each step once, and the focus stays on the buttons.
+    QStringList spoken;
     if (answer.notice)
-        announcer->announce(fromStory(story::spokenForm(*answer.notice)));
+        spoken << fromStory(story::spokenForm(*answer.notice));
+    if (focusedCaption && focusWidget() == focused)
+        spoken << fromStory(story::spokenFocus(*focusedCaption));
+    if (answer.copy)
+        QApplication::clipboard()->setText(fromStoryLines(*answer.copy));
+    if (answer.confirmation && saved)
+        spoken << fromStory(*answer.confirmation);
+    speak(spoken);
+}
+
+std::optional<std::string> Form1::newCaptionOfFocus(const story::ScreenUpdate &update) const
+{
+    // A button that keeps the focus under a new caption is not read again by
+    // a screen reader, as a button that takes the focus is.
+    const auto buttons = verbButtons();
+    const auto focused = std::ranges::find(buttons, focusWidget());
+    if (focused == buttons.end())
+        return std::nullopt;
+    const std::optional<std::string> &caption = update.buttons[std::size_t(focused - buttons.begin())].caption;
+    if (!caption || caption->empty() || fromStory(*caption) == (*focused)->text())
+        return std::nullopt;
+    return caption;
 }
 
 void Form1::closeEvent(QCloseEvent *event)

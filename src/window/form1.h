@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class TextLabel;
+class Voice;
 
 // The game's one window: the title screen, the game screen and the menu bar.
 // Its handlers ask the game session what a player's action does and put the
@@ -50,6 +51,16 @@ public:
     void onreadme_Click();
     void idver_Click();
 
+    // The keys for players who listen: the last notice again, the texts so
+    // far, the keys' list, the game's own voice, the text for the clipboard.
+    void repeatNotice();
+    void showHistory();
+    void showKeys();
+    void switchVoice();
+    void copyText();
+    // The game's own voice from the start; false when no speech engine can be had.
+    bool switchVoiceOn();
+
     // Story.
     void ShowScene();
     void Label1_Click();
@@ -67,6 +78,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
@@ -77,10 +89,19 @@ private:
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
     // Takes the session's answer: the frame, the save file, the boxes, the
-    // game screen and the screen reader, in this order.
+    // game screen, the clipboard, and what a screen reader and the game's
+    // voice hear, in this order.
     void perform(const story::Answer &answer);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
+    // Tells a screen reader and the game's voice, once the window has been
+    // active: before, a screen reader would not hear it, or would cut it off
+    // with the window's title.
+    void speak(const QStringList &lines);
+    // The caption that update gives the button with the focus, if it changes.
+    std::optional<std::string> newCaptionOfFocus(const story::ScreenUpdate &update) const;
+    // The verb button at index, as a click would, if it can be used.
+    void pressButton(std::size_t index);
 
     // Save file: a save reports whether it succeeded, a load what it found.
     bool SaveProgress(const std::string &bytes);
@@ -98,6 +119,9 @@ private:
     story::Game game;
     BrowserFactory browserFactory;
     Announcer *announcer = nullptr;
+    Voice *voice = nullptr;
+    bool activatedOnce = false;
+    QStringList heldLines;
 
     QWidget *Frame1 = nullptr;
     QWidget *Frame2 = nullptr;

@@ -26,10 +26,4 @@ void Form1::tellBrowserFailed()
     tell(fromStory(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(readmePage()), QMessageBox::Warning);
 }
 
-void Form1::idver_Click()
-{
-    // Qt's message box starts a new line at a line feed, not at a carriage return.
-    QString text = fromStory(story::texts::kVersion);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    tell(text, QMessageBox::NoIcon);
-}
+void Form1::idver_Click() { tell(fromStoryLines(story::texts::kVersion), QMessageBox::NoIcon); }

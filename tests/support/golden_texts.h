@@ -106,4 +106,31 @@ inline const QString kBrowserFailed = QStringLiteral("ブラウザを開けま�
 inline const QString kSavesWillNotLast =
     QStringLiteral("このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
 
+// What a screen reader and the game's own voice hear beside the texts.
+inline const QString kTitleLine =
+    QStringLiteral("スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。");
+inline const QString kWaitCue = QStringLiteral("次へ");
+inline const QString kChoicesLead = QStringLiteral("選択肢：");
+inline const QString kChoiceSeparator = QStringLiteral("、");
+inline const QString kFocusedLead = QStringLiteral("選択中のボタン：");
+inline const QString kSaved = QStringLiteral("保存しました");
+inline const QString kCopied = QStringLiteral("コピーしました");
+inline const QString kVoiceOn = QStringLiteral("ゲームの声で読み上げます");
+inline const QString kVoiceOff = QStringLiteral("ゲームの声を止めます");
+inline const QString kNoVoice = QStringLiteral("読み上げに使える音声がありません。");
+inline const QString kKeysBox = QStringLiteral("キーの一覧\n"
+                                               "Tab、Shift+Tab：ボタンを選ぶ\n"
+                                               "スペース、Enter：ボタンを押す、文章を先へ進める\n"
+                                               "1～4：上から1～4番目のボタンを押す\n"
+                                               "R：最後の読み上げをもう一度\n"
+                                               "H：これまでの文章\n"
+                                               "V：ゲームの声で読み上げる、止める\n"
+                                               "Ctrl+C：文章をコピー\n"
+                                               "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了\n"
+                                               "F10：メニュー\n"
+                                               "F1：この一覧");
+inline const QString kHistoryTitle = QStringLiteral("これまでの文章");
+inline const QString kHistoryEmpty = QStringLiteral("まだ文章はありません。");
+inline const QString kClose = QStringLiteral("閉じる");
+
 } // namespace golden

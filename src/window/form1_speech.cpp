@@ -1,0 +1,71 @@
+#include "window/form1.h"
+
+#include "story/texts.h"
+#include "window/announcer.h"
+#include "window/history_dialog.h"
+#include "window/story_text.h"
+#include "window/voice.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+// What a player who listens hears, and the keys that are there for them.
+
+void Form1::speak(const QStringList &lines)
+{
+    if (!activatedOnce) {
+        // Only the latest still holds when the window comes.
+        if (!lines.isEmpty())
+            heldLines = lines;
+        return;
+    }
+    for (const QString &line : lines)
+        announcer->announce(line);
+    // One utterance, so that the second line does not cut off the first.
+    voice->say(lines.join(u' '));
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce) {
+        activatedOnce = true;
+        speak(std::exchange(heldLines, {}));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void Form1::pressButton(std::size_t index)
+{
+    QPushButton *button = verbButtons().at(index);
+    if (button->isEnabled() && button->isVisibleTo(this))
+        button->click();
+}
+
+void Form1::repeatNotice() { perform(game.repeat()); }
+
+void Form1::copyText() { perform(game.copy()); }
+
+void Form1::showHistory()
+{
+    QStringList lines;
+    for (const std::string &text : game.history())
+        lines << fromStoryLines(text);
+    HistoryDialog history(fromStory(story::texts::kHistoryTitle), lines, fromStory(story::texts::kClose), this);
+    history.exec();
+}
+
+void Form1::showKeys() { tell(fromStoryLines(story::texts::kKeys), QMessageBox::NoIcon); }
+
+void Form1::switchVoice()
+{
+    if (voice->isOn()) {
+        voice->switchOff();
+        speak({fromStory(story::texts::kVoiceOff)});
+    } else if (voice->switchOn()) {
+        speak({fromStory(story::texts::kVoiceOn)});
+    } else {
+        tell(fromStory(story::texts::kNoVoice), QMessageBox::Warning);
+    }
+}
+
+bool Form1::switchVoiceOn() { return voice->switchOn(); }
