@@ -149,7 +149,6 @@ public:
 
 private:
     Answer shows(ScreenUpdate update);
-    Answer writes(const Progress &progress);
     void showFrame(Answer &answer, Frame frame);
 
     GameState current;
