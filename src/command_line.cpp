@@ -20,8 +20,9 @@ constexpr char kHelp[] = "Usage: morketta [--scale N] [--speak]\n"
                          "      --help     display this help and exit\n"
                          "      --version  output version information and exit\n"
                          "\n"
-                         "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
-                         "else in the user's data folder; the window and --text share it. See morketta(6).\n";
+                         "A portable game folder (one with portable.txt) saves in vorn/sp.quenz beside\n"
+                         "the program when it may write there; an installed game saves in the user's\n"
+                         "data folder. The window and --text share the save. See morketta(6).\n";
 
 constexpr char kNoDisplay[] = "morketta: no display to open the window on; 'morketta --text' plays in this terminal\n";
 

@@ -9,7 +9,6 @@
 #include "window/game_menu_bar.h"
 #include "window/keyboard_play.h"
 #include "window/menus_and_boxes.h"
-#include "window/picture_file.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -71,7 +70,7 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 Form1::Form1(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), saveSlot(assetFolder()), browserFactory([this] {
+      programFolder(programFolder), saveSlot(programFolder), browserFactory([this] {
           // The opener may fail after this window is gone.
           return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
               if (window)
@@ -242,12 +241,9 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     if (!view)
         view = Image1;
     const QString path = QDir(assetFolder()).filePath(name + fromStory(game.state().PicExt));
-    view->releasePicture();
     QString whyNot;
-    const QImage image = readPicture(path, &whyNot);
-    if (image.isNull())
+    if (!view->showFile(path, name, &whyNot))
         qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
-    view->setPicture(image, name);
 }
 
 void Form1::apply(const story::ScreenUpdate &update)
