@@ -1,11 +1,15 @@
 // Times what the player waits for after each action in the real, shown game
 // window with the real pictures, from the click to the painted frame, each
-// in turn with its floor: the least that action must cost.
-// Usage: bench_actions <asset-folder> [runs [words of the actions to time]]
+// in turn with its floor: the same click on the same control of a bare-Qt
+// window that shows the same step (FloorWindow). An action that shows a
+// picture is timed twice: shown again unchanged, and with its file just
+// changed on disk, which any program must read and decode again.
+// Usage: bench_actions <asset-folder> [runs [words of the rows to time]]
 #include "figures.h"
+#include "files/file_identity.h"
 #include "floor_window.h"
+#include "savefile/portable_folder.h"
 #include "window/form1.h"
-#include "window/picture_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,10 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,15 +43,23 @@ protected:
 };
 
 // The save that Load finds: Naccho's place with the sword won.
-const QByteArray kLoadedSave = " 30 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n";
+const std::string kLoadedSave = " 30 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n";
 
-enum class Floor { Picture, Text, Save, Load, SaveAndPicture };
+// How the player asks for an action: a click on a control, a File command,
+// or a tick of the credits timer; controls and commands are found by the
+// names that the game and its floor share.
+struct Input {
+    enum class Kind { Click, Command, Tick } kind;
+    const char *name = nullptr;
+};
 
 struct Action {
     const char *label;
-    Floor floor;
-    story::GameState before;          // what the screen shows before the action
-    std::function<void(Form1 &)> act;
+    story::GameState before; // what the screen shows before the action
+    Input input;
+    // What the session answers, which the floor shows.
+    std::function<story::Answer(story::Game &)> answer;
+    bool readsSave = false;
 };
 
 template <typename T> T *child(const QObject &parent, const char *name)
@@ -59,19 +70,6 @@ template <typename T> T *child(const QObject &parent, const char *name)
     return found;
 }
 
-std::function<void(Form1 &)> click(const char *widget)
-{
-    return [widget](Form1 &form) {
-        QWidget *target = child<QWidget>(form, widget);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    };
-}
-
-std::function<void(Form1 &)> trigger(const char *action)
-{
-    return [action](Form1 &form) { child<QAction>(form, action)->trigger(); };
-}
-
 story::GameState at(quint8 scene)
 {
     story::GameState state;
@@ -80,140 +78,170 @@ story::GameState at(quint8 scene)
     return state;
 }
 
+story::Answer verb(story::Game &session, story::Button button) { return session.verb(button); }
+
+// What the session shows at the place of the action, and then for the action.
+struct Steps {
+    story::Answer before;
+    story::Answer step;
+};
+
+Steps stepsOf(const Action &action)
+{
+    story::Game session;
+    session.start();
+    session.startOver();
+    session.state() = action.before;
+    story::Answer before = session.showScene();
+    return {std::move(before), action.answer(session)};
+}
+
 class ActionBench {
 public:
     explicit ActionBench(const QString &assetSource)
     {
         const QString assets = QDir(folder.path()).filePath(QStringLiteral("vorn"));
         QDir().mkpath(assets);
-        for (const QFileInfo &picture : QDir(assetSource).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files))
-            QFile::copy(picture.filePath(), QDir(assets).filePath(picture.fileName()));
+        // A portable folder, so that the game saves in it and nowhere else.
+        QFile marker(QDir(folder.path()).filePath(QLatin1String(savefile::kPortableMarker)));
+        if (!marker.open(QIODevice::WriteOnly))
+            qFatal("bench_actions: cannot mark the program folder as portable");
+        for (const QFileInfo &picture : QDir(assetSource).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files)) {
+            const QString copy = QDir(assets).filePath(picture.fileName());
+            QFile::copy(picture.filePath(), copy);
+            lastChange[copy].start();
+        }
         form = std::make_unique<Form1>(folder.path());
-        floorWindow = std::make_unique<FloorWindow>(assets);
+        floorWindow = std::make_unique<FloorWindow>(folder.path());
         qApp->installEventFilter(&paints);
         for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(floorWindow.get())}) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window))
                 qFatal("bench_actions: the window is not shown");
         }
-        // A game in progress, so that Save writes and Load finds a file.
-        trigger("idstr")(*form);
+        // A game in progress in both, so that Save writes and Load finds a file.
+        story::Game session;
+        session.start();
+        floorWindow->setNext(session.startOver());
+        for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(floorWindow.get())})
+            child<QAction>(*window, "idstr")->trigger();
         settle();
-        for (QPushButton *button : floorWindow->buttons())
-            QObject::connect(button, &QPushButton::clicked, [this] { floorText(); });
     }
 
-    Comparison measure(const Action &action, int runs)
+    // newPicture: the file of the picture it shows changes before each run.
+    // Out of line, so that a profiler can write out its counts after each row.
+    Q_NEVER_INLINE Comparison measure(const Action &action, int runs, bool newPicture)
     {
-        // The first run finds what the action shows, for its floor.
-        prepare(action);
-        action.act(*form);
-        settle();
-        floorPicture = QDir(folder.path()).filePath(
-            QStringLiteral("vorn/") + child<PictureView>(*form, "Image1")->pictureName() + ".vorn");
-        floorPixels = child<PictureView>(*form, "Image1")->size() * form->devicePixelRatio();
-        shownText = child<QLabel>(*form, "Label1")->text();
-        allDisabled = !child<QWidget>(*form, "Command1")->isEnabled();
+        // The floor shows the session's answers.
+        const auto [before, step] = stepsOf(action);
+        const QString changed = step.update.picture && newPicture
+                                    ? QDir(folder.path()).filePath(QStringLiteral("vorn/%1.vorn").arg(
+                                          QString::fromStdString(*step.update.picture)))
+                                    : QString();
+        const bool paintsSomething = step.frame || step.update.picture || step.update.text;
+        // A picture is kept for showing again only once its file has settled.
+        if (step.update.picture && !newPicture)
+            waitUntilSettled(QDir(folder.path()).filePath(QStringLiteral("vorn/%1.vorn").arg(QString::fromStdString(*step.update.picture))));
 
         Comparison comparison;
-        for (int i = 0; i < runs; ++i) {
+        // The first pair is not counted: it loads the glyphs of new texts into
+        // the font cache that both windows share.
+        for (int i = -1; i < runs; ++i) {
             // Each comes first in every other pair, and each right after the
             // same setting of the scene, which leaves the caches alike.
             double gameMs = 0, floorMs = 0;
-            for (const bool gameTurn : {i % 2 == 0, i % 2 != 0}) {
-                prepare(action);
-                if (gameTurn)
-                    // Save changes nothing on the screen: it ends when its file is written.
-                    gameMs = untilPainted([&] { action.act(*form); }, action.floor != Floor::Save);
+            for (const bool gameTurn : {i % 2 != 0, i % 2 == 0}) {
+                if (action.readsSave)
+                    writeSave(kLoadedSave);
+                if (gameTurn) {
+                    form->gameState() = action.before;
+                    form->ShowScene();
+                    // A credits roll started by a scene must not tick inside a timing.
+                    child<QTimer>(*form, "Timer1")->stop();
+                } else {
+                    floorWindow->perform(before);
+                    floorWindow->setNext(step, action.readsSave);
+                }
+                settle();
+                if (!changed.isEmpty())
+                    touch(changed);
+                QWidget &window = gameTurn ? static_cast<QWidget &>(*form) : *floorWindow;
+                if (i < 0)
+                    untilPainted([&] { act(window, action.input); }, paintsSomething);
+                else if (gameTurn)
+                    gameMs = gameStep(action.input, paintsSomething);
                 else
-                    floorMs = timedFloor(action.floor);
+                    floorMs = floorStep(action.input, paintsSomething);
             }
-            comparison.add(gameMs, floorMs);
+            if (i >= 0)
+                comparison.add(gameMs, floorMs);
         }
         return comparison;
     }
 
 private:
-    void prepare(const Action &action)
+    static void act(QWidget &window, const Input &input)
     {
-        form->gameState() = action.before;
-        form->ShowScene();
-        // A credits roll started by a scene must not tick inside a timing.
-        child<QTimer>(*form, "Timer1")->stop();
-        if (action.floor == Floor::Load)
-            writeSave(QDir(folder.path()).filePath(QStringLiteral("vorn/sp.quenz")), kLoadedSave);
-        settle();
-    }
-
-    double timedFloor(Floor floor)
-    {
-        const QString saveFile = QDir(folder.path()).filePath(QStringLiteral("vorn/floor.quenz"));
-        QElapsedTimer clock;
-        switch (floor) {
-        case Floor::Text:
-            floorWindow->text()->setText(QString());
-            for (QPushButton *button : floorWindow->buttons())
-                button->setEnabled(true);
-            settle();
-            return untilPainted([&] {
-                QPushButton *button = floorWindow->buttons().front();
-                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-            });
-        case Floor::Picture:
-            clock.start();
-            FloorWindow::readScaled(floorPicture, floorPixels);
-            return elapsedMs(clock);
-        case Floor::Save:
-            clock.start();
-            writeSave(saveFile, kSaveOfTheGameSize);
-            return elapsedMs(clock);
-        case Floor::Load:
-            clock.start();
-            readFile(QDir(folder.path()).filePath(QStringLiteral("vorn/sp.quenz")));
-            FloorWindow::readScaled(floorPicture, floorPixels);
-            return elapsedMs(clock);
-        case Floor::SaveAndPicture:
-            clock.start();
-            writeSave(saveFile, kSaveOfTheGameSize);
-            FloorWindow::readScaled(floorPicture, floorPixels);
-            return elapsedMs(clock);
+        switch (input.kind) {
+        case Input::Kind::Click: {
+            QWidget *target = child<QWidget>(window, input.name);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            break;
         }
-        return 0;
-    }
-
-    void floorText()
-    {
-        floorWindow->text()->setText(shownText);
-        if (allDisabled) {
-            for (QPushButton *button : floorWindow->buttons())
-                button->setEnabled(false);
+        case Input::Kind::Command:
+            child<QAction>(window, input.name)->trigger();
+            break;
+        case Input::Kind::Tick:
+            if (auto *form = dynamic_cast<Form1 *>(&window))
+                form->Timer1_Timer();
+            else
+                static_cast<FloorWindow &>(window).takeNext();
+            break;
         }
     }
 
-    static void writeSave(const QString &path, const QByteArray &bytes)
+    void writeSave(const std::string &bytes) const
     {
-        if (!FloorWindow::writeSave(path, bytes))
-            qFatal("bench_actions: cannot write %s", qPrintable(path));
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("vorn/sp.quenz")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            qFatal("bench_actions: cannot write the save");
     }
 
-    static void readFile(const QString &path)
+    // A new modification time, as when the file is replaced.
+    void touch(const QString &path)
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
-            qFatal("bench_actions: cannot read %s", qPrintable(path));
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime))
+            qFatal("bench_actions: cannot touch %s", qPrintable(path));
+        lastChange[path].start();
     }
 
-    static double elapsedMs(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
+    void waitUntilSettled(const QString &path) const
+    {
+        const qint64 settledMs = files::kTimeStepNs / 1'000'000 + 100;
+        const auto changed = lastChange.constFind(path);
+        if (changed != lastChange.constEnd() && changed->elapsed() < settledMs)
+            QThread::msleep(settledMs - changed->elapsed());
+    }
 
-    // Out of line, so that a profiler can count just the timed steps.
-    Q_NEVER_INLINE double untilPainted(const std::function<void()> &step, bool mustPaint = true)
+    // Out of line, so that a profiler can count each side's timed steps.
+    Q_NEVER_INLINE double gameStep(const Input &input, bool mustPaint)
+    {
+        return untilPainted([&] { act(*form, input); }, mustPaint);
+    }
+    Q_NEVER_INLINE double floorStep(const Input &input, bool mustPaint)
+    {
+        return untilPainted([&] { act(*floorWindow, input); }, mustPaint);
+    }
+
+    double untilPainted(const std::function<void()> &step, bool mustPaint)
     {
         const int before = paints.count;
         QElapsedTimer clock;
         clock.start();
         step();
         QCoreApplication::processEvents();
-        const double ms = elapsedMs(clock);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
         if (mustPaint && paints.count == before)
             qFatal("bench_actions: the step painted nothing");
         return ms;
@@ -222,13 +250,10 @@ private:
     void settle() { QCoreApplication::processEvents(); }
 
     QTemporaryDir folder;
+    QHash<QString, QElapsedTimer> lastChange;
     PaintCounter paints;
     std::unique_ptr<Form1> form;
     std::unique_ptr<FloorWindow> floorWindow;
-    QString floorPicture;
-    QSize floorPixels;
-    QString shownText;
-    bool allDisabled = false;
 };
 
 } // namespace
@@ -238,27 +263,30 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_actions <asset-folder> [runs [words of the actions to time]]\n");
+        std::fprintf(stderr, "usage: bench_actions <asset-folder> [runs [words of the rows to time]]\n");
         return 2;
     }
     const int runs = args.size() >= 3 ? args.at(2).toInt() : 201;
     const QStringList only = args.mid(3);
 
-    const auto creditsTick = [](Form1 &form) { form.Timer1_Timer(); };
+    using story::Button;
+    const auto click = [](const char *name) { return Input{Input::Kind::Click, name}; };
+    const auto command = [](const char *name) { return Input{Input::Kind::Command, name}; };
     story::GameState credits = at(46);
     credits.CreditStep = 3;
     const Action actions[] = {
-        {"見る at the house (text)", Floor::Text, at(2), click("Command1")},
-        {"聞く KaQ (text)", Floor::Text, at(10), click("Command2")},
-        {"聞く Kanbar (picture)", Floor::Picture, at(20), click("Command2")},
-        {"戦う Naccho (picture)", Floor::Picture, at(30), click("Command3")},
-        {"移動 from the house (picture)", Floor::Picture, at(2), click("Command4")},
-        {"ケイス港 on the map (picture)", Floor::Picture, at(9), click("Command2")},
-        {"continue click (picture)", Floor::Picture, at(0), click("Label1")},
-        {"credits tick (picture)", Floor::Picture, credits, creditsTick},
-        {"Save", Floor::Save, at(2), trigger("idsave")},
-        {"Load (picture)", Floor::Load, at(2), trigger("idload")},
-        {"Start over (picture)", Floor::SaveAndPicture, at(10), trigger("idstr")},
+        {"見る at the house (text)", at(2), click("Command1"), [](story::Game &s) { return verb(s, Button::Command1); }},
+        {"聞く KaQ (text)", at(10), click("Command2"), [](story::Game &s) { return verb(s, Button::Command2); }},
+        {"聞く Kanbar", at(20), click("Command2"), [](story::Game &s) { return verb(s, Button::Command2); }},
+        {"戦う Naccho", at(30), click("Command3"), [](story::Game &s) { return verb(s, Button::Command3); }},
+        {"移動 from the house", at(2), click("Command4"), [](story::Game &s) { return verb(s, Button::Command4); }},
+        {"ケイス港 on the map", at(9), click("Command2"), [](story::Game &s) { return verb(s, Button::Command2); }},
+        {"continue click", at(0), click("Label1"), [](story::Game &s) { return s.continueClick(); }},
+        {"credits tick", credits, Input{Input::Kind::Tick}, [](story::Game &s) { return s.creditsTick(); }},
+        {"Save", at(2), command("idsave"), [](story::Game &s) { return s.save(); }},
+        {"Load", at(2), command("idload"), [](story::Game &s) { return s.load(story::SaveRead::of(kLoadedSave)); },
+         true},
+        {"Start over", at(10), command("idstr"), [](story::Game &s) { return s.startOver(); }},
     };
 
     ActionBench bench(args.at(1));
@@ -266,9 +294,15 @@ int main(int argc, char *argv[])
     printTableHead(QStringLiteral("action, click to painted frame"), QStringLiteral("ms"));
     for (const Action &action : actions) {
         const QString label = QString::fromUtf8(action.label);
-        if (!only.isEmpty() && std::none_of(only.begin(), only.end(), [&](const QString &word) { return label.contains(word); }))
-            continue;
-        printTableRow(label, bench.measure(action, runs), 3);
+        std::vector<std::pair<QString, bool>> rows; // label, with a new picture
+        if (stepsOf(action).step.update.picture)
+            rows = {{label + QStringLiteral(" (picture shown again)"), false}, {label + QStringLiteral(" (new picture)"), true}};
+        else
+            rows = {{label, false}};
+        for (const auto &[row, newPicture] : rows) {
+            if (only.isEmpty() || std::any_of(only.begin(), only.end(), [&](const QString &word) { return row.contains(word); }))
+                printTableRow(row, bench.measure(action, runs, newPicture), 3);
+        }
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // Starts the game and its floor program in turn as whole processes, each
 // until its first frame is painted, and prints how long that took and how
 // much memory each needed, also when Start over follows the first frame.
-// Usage: bench_startup <game> <floor> <asset-folder> [runs]
+// Usage: bench_startup <game> <floor> <game-folder> [runs]
 #include "figures.h"
 #include "process_run.h"
 
@@ -15,9 +15,9 @@
 
 namespace {
 
-// The programs run from a folder of their own with a copy of the pictures,
-// as a player's game folder is, so the save that Start over writes lands
-// in no real game's folder.
+// The programs run from a portable folder of their own with a copy of the
+// pictures, as a player's game folder is, so the save that Start over writes
+// lands in no real game's folder and in no user's.
 bool copyInto(const QString &folder, const QString &file)
 {
     return QFile::copy(file, QDir(folder).filePath(QFileInfo(file).fileName()));
@@ -40,16 +40,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4 || args.size() > 5) {
-        std::fprintf(stderr, "usage: bench_startup <game> <floor> <asset-folder> [runs]\n");
+        std::fprintf(stderr, "usage: bench_startup <game> <floor> <game-folder> [runs]\n");
         return 2;
     }
     const int runs = args.size() == 5 ? args.at(4).toInt() : 21;
 
     QTemporaryDir folder;
     const QString assets = QDir(folder.path()).filePath(QStringLiteral("vorn"));
+    const QDir gameFolder(args.at(3));
     bool copied = folder.isValid() && QDir().mkpath(assets) && copyInto(folder.path(), args.at(1))
-                  && copyInto(folder.path(), args.at(2));
-    for (const QFileInfo &picture : QDir(args.at(3)).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files))
+                  && copyInto(folder.path(), args.at(2))
+                  && copyInto(folder.path(), gameFolder.filePath(QStringLiteral("portable.txt")));
+    for (const QFileInfo &picture :
+         QDir(gameFolder.filePath(QStringLiteral("vorn"))).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files))
         copied = copied && copyInto(assets, picture.filePath());
     if (!copied) {
         std::fprintf(stderr, "bench_startup: cannot set up the program folder\n");

@@ -1,13 +1,16 @@
-// The floor program that the game's start-up is measured against.
+// The floor program that the game's start-up is measured against: the title
+// screen, and Start over as the first File command.
 #include "floor_window.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FloorWindow window(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vorn")));
+    FloorWindow window(QCoreApplication::applicationDirPath());
+    story::Game session;
+    session.start();
+    window.setNext(session.startOver());
     window.show();
     return app.exec();
 }

@@ -1,42 +1,51 @@
 #pragma once
 
+#include "story/game.h"
+
 #include <QImage>
 #include <QMainWindow>
-#include <QSize>
 #include <QString>
 
 #include <array>
 
 class QLabel;
-
-// A save file of the size the game writes at its house: 25 bytes.
-inline const QByteArray kSaveOfTheGameSize = " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 class QPushButton;
 
-// The least a window like the game's costs in bare Qt: the same size, a menu
-// bar with the same commands, one picture, a text label and four buttons.
-// What the game takes beyond it is the game's own.
+// The least the game's window costs in bare Qt: the same widgets in the same
+// places, named as the game names them, with the same font, colours and
+// button painting, and the same menu bar. What a step of the story shows is
+// given to it as the session's answer, so it decides nothing; it only does
+// what the screen needs: the save file written or read, the picture read,
+// decoded and scaled to the view's pixels, the text and the buttons set, and
+// the frame painted. What the game takes beyond it is the game's own.
 class FloorWindow : public QMainWindow {
 public:
-    // Shows the title picture read from assetFolder.
-    explicit FloorWindow(const QString &assetFolder);
+    // Shows the title screen of the asset folder in programFolder.
+    explicit FloorWindow(const QString &programFolder);
 
-    // What a picture costs before it can be painted: one read, one decode and
-    // one scaling to the pixels it is shown at.
-    static QImage readScaled(const QString &path, const QSize &pixels);
-
-    // What saving costs: one file written through QSaveFile.
-    static bool writeSave(const QString &path, const QByteArray &bytes);
-
-    QLabel *text() const { return textLabel; }
-    const std::array<QPushButton *, 4> &buttons() const { return verbs; }
+    // What the next click on a button, the text or the title picture, or the
+    // next File command, puts on screen; readsSave when it reads the save
+    // file first, as Load does.
+    void setNext(const story::Answer &answer, bool readsSave = false);
+    // Puts the next step on screen now, as a tick of the credits timer does.
+    void takeNext();
+    // Puts an answer on screen at once.
+    void perform(const story::Answer &answer);
 
 private:
-    void showPicture(const QString &name, const QRect &geometry);
+    // A picture view that draws its picture, already scaled to its pixels.
+    class PictureView;
+
+    void showPicture(PictureView *view, const std::string &name);
+    QString saveFile() const;
 
     QString assetFolder;
-    QLabel *picture = nullptr;
-    QLabel *textLabel = nullptr;
-    std::array<QPushButton *, 4> verbs{};
+    QWidget *gameScreen = nullptr;
+    QWidget *titleScreen = nullptr;
+    PictureView *scenePicture = nullptr;
+    PictureView *titlePicture = nullptr;
+    QLabel *text = nullptr;
+    std::array<QPushButton *, story::kButtonCount> verbs{};
+    story::Answer next;
+    bool nextReadsSave = false;
 };

@@ -83,7 +83,9 @@ void GameFolderBytesTest::foundWhateverItsName()
         fs::remove_all(game, ignored);
     });
     fs::create_directories(game / "vorn");
+    // A copy of the build's portable game folder, which saves in itself.
     fs::copy_file(bytePath(GAME_DIR "/morketta"), game / "morketta");
+    fs::copy_file(bytePath(GAME_DIR "/portable.txt"), game / "portable.txt");
     for (const fs::directory_entry &picture : fs::directory_iterator(bytePath(GAME_ASSET_DIR))) {
         if (picture.path().extension() == ".vorn")
             fs::copy_file(picture.path(), game / "vorn" / picture.path().filename());

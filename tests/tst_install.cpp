@@ -61,6 +61,7 @@ private slots:
     void iconsAreTransparentSquares();
     void entryNamesWhatIsInstalled();
     void launcherStartsTheInstalledProgram();
+    void stripsWhenAsked();
 
 private:
     void addLayoutRows();
@@ -150,6 +151,13 @@ void InstallTest::nothingLoose()
     // Under lib/ only the game folder, which the game finds beside its program.
     QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("morketta")});
+    // Without the build's portable marker: installed, the game saves in the
+    // user's folder, never in its own.
+    QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib/morketta")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("morketta"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
+                          QStringLiteral("readme.html"), QStringLiteral("vorn")}));
+    QVERIFY(QFileInfo::exists(QStringLiteral(GAME_DIR "/portable.txt")));
 }
 
 void InstallTest::validatorsAccept_data()
@@ -229,6 +237,24 @@ void InstallTest::launcherStartsTheInstalledProgram()
     const Run version = run(launcher.filePath(), {QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.output, QByteArray("morketta " MORKETTA_VERSION "\n"));
+}
+
+void InstallTest::stripsWhenAsked()
+{
+    // The build keeps its debug information; an install asked to strip drops it.
+    const auto hasDebugInfo = [](const QString &path) {
+        QFile program(path);
+        return program.open(QIODevice::ReadOnly) && program.readAll().contains(".debug_info");
+    };
+    QTemporaryDir stripped;
+    const Run install = run(QStringLiteral(CMAKE_COMMAND_PATH), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
+                                                                 QStringLiteral("--prefix"), stripped.path(),
+                                                                 QStringLiteral("--strip")});
+    QVERIFY2(install.exitCode == 0, install.output.constData());
+    const QString program = QDir(stripped.path()).filePath(QStringLiteral("lib/morketta/morketta"));
+    QVERIFY(hasDebugInfo(QDir(prefixDir.path()).filePath(QStringLiteral("lib/morketta/morketta"))));
+    QVERIFY(!hasDebugInfo(program));
+    QCOMPARE(run(program, {QStringLiteral("--version")}).output, QByteArray("morketta " MORKETTA_VERSION "\n"));
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

@@ -173,7 +173,9 @@ void WindowLanguageTest::picturesWithWords()
     const auto *view = child<PictureView>(form, "Image1");
     QCOMPARE(view->pictureName(), QStringLiteral("map"));
     QVERIFY(!view->picture().isNull());
-    QCOMPARE(view->picture().convertToFormat(QImage::Format_RGB32) == own, ownShown);
+    // The game's own pictures in the test folder are coloured; the language's own is white.
+    const QImage &shown = view->picture();
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::white), ownShown);
 }
 
 QTEST_MAIN(WindowLanguageTest)

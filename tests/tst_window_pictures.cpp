@@ -77,18 +77,24 @@ void WindowPicturesTest::picturesByContent()
 
     Form1 form(folder.path());
     auto *view = child<PictureView>(form, "Image1");
+    // The middle of what the view draws, near enough for a JPEG.
+    const auto shows = [view](const QColor &colour) {
+        const QColor middle = view->picture().pixelColor(view->picture().rect().center());
+        return qAbs(middle.red() - colour.red()) + qAbs(middle.green() - colour.green())
+                   + qAbs(middle.blue() - colour.blue()) < 16;
+    };
     form.SetPicture(QStringLiteral("home"));
-    QCOMPARE(view->picture().size(), QSize(40, 30));
+    QVERIFY(shows(Qt::red));
     form.SetPicture(QStringLiteral("map"));
-    QCOMPARE(view->picture().size(), QSize(64, 48));
+    QVERIFY(shows(Qt::green));
     QCOMPARE(view->pictureName(), QStringLiteral("map"));
 
-    // Read anew at every call: a changed file shows at the next call.
+    // Checked anew at every call: a changed file shows at the next call.
     QImage changed(10, 8, QImage::Format_RGB32);
     changed.fill(Qt::blue);
     QVERIFY(changed.save(folder.assetFolder() + QStringLiteral("/home.vorn"), "PNG"));
     form.SetPicture(QStringLiteral("home"));
-    QCOMPARE(view->picture().size(), QSize(10, 8));
+    QVERIFY(shows(Qt::blue));
 
     // Drawn stretched over the whole view, smoothly.
     form.ShowGameScreen();

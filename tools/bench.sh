@@ -13,6 +13,6 @@ actions=${2:-201}
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$(($(nproc) - 1))")
 "${pin[@]}" build/bench/bench_startup build/bench/bench_game_first_frame build/bench/bench_floor_first_frame \
-  build/game/vorn "$processes"
+  build/game "$processes"
 echo
 "${pin[@]}" build/bench/bench_actions build/game/vorn "$actions" 2>/dev/null

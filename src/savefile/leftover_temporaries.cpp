@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -22,8 +23,6 @@ QString prefixFor(const QString &saveName) { return u'.' + saveName + QStringLit
 
 bool isUniqueLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); }
 
-// The name filter matches without regard to case and takes any character for
-// "?"; this holds a candidate to the exact pattern.
 bool isTemporaryOf(const QString &candidate, const QString &saveName)
 {
     const QString prefix = prefixFor(saveName);
@@ -52,10 +51,12 @@ void removeLeftoverTemporaries(const QString &saveFilePath)
     QDir folder = save.dir();
     const QString saveName = save.fileName();
     const QDateTime writerGone = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
-    const QString filter = prefixFor(saveName) + QString(kUniqueLetters, u'?');
-    // Regular files only: a link or a folder of that name is not one of ours.
-    const QFileInfoList found = folder.entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &candidate : found) {
+    // Every name is held to the exact pattern: a name filter would build and
+    // compile a regular expression at every save. Regular files only: a link
+    // or a folder of that name is not one of ours.
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QFileInfo candidate = entries.nextFileInfo();
         if (isTemporaryOf(candidate.fileName(), saveName) && candidate.lastModified() < writerGone)
             folder.remove(candidate.fileName());
     }

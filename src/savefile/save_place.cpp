@@ -68,9 +68,9 @@ SavePlace::SavePlace(const QString &assetFolder, const QString &userFolder, bool
 {
 }
 
-SavePlace SavePlace::choose(const QString &assetFolder, const QString &userFolder)
+SavePlace SavePlace::choose(const QString &assetFolder, const QString &userFolder, bool portable)
 {
-    return SavePlace(assetFolder, userFolder, !canMakeFileIn(assetFolder));
+    return SavePlace(assetFolder, userFolder, !portable || !canMakeFileIn(assetFolder));
 }
 
 QString SavePlace::writePath() const { return saveIn(userChosen ? userFolder : assetFolder); }

@@ -3,15 +3,17 @@
 #include <QString>
 
 // Where this run of the game keeps its save. A portable game folder keeps it
-// beside the pictures; an installed one, which the player may not write to,
-// keeps it in the player's own data folder instead. The choice is made once,
-// when the game starts, so that one run never saves to two places.
+// beside the pictures when it may write there; an installed one, and a
+// portable one that is read-only, keep it in the player's own data folder
+// instead. The choice is made once, when the game starts, so that one run
+// never saves to two places.
 namespace savefile {
 
 class SavePlace {
 public:
-    // Chooses the asset folder when a file can be made in it, else userFolder.
-    static SavePlace choose(const QString &assetFolder, const QString &userFolder);
+    // Chooses the asset folder of a portable game folder when a file can be
+    // made in it, else userFolder; an installed one is not even tried.
+    static SavePlace choose(const QString &assetFolder, const QString &userFolder, bool portable);
 
     // The file every save of this run writes; none when this run saves in
     // the user folder and there is none.

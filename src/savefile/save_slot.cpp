@@ -1,6 +1,7 @@
 #include "savefile/save_slot.h"
 
 #include "savefile/leftover_temporaries.h"
+#include "savefile/portable_folder.h"
 #include "savefile/progress_file.h"
 
 #include <QDir>
@@ -9,7 +10,8 @@ namespace savefile {
 
 QString assetFolderOf(const QString &programFolder) { return QDir(programFolder).filePath(QStringLiteral("vorn")); }
 
-SaveSlot::SaveSlot(const QString &assetFolder) : place(SavePlace::choose(assetFolder, userDataFolder()))
+SaveSlot::SaveSlot(const QString &programFolder)
+    : place(SavePlace::choose(assetFolderOf(programFolder), userDataFolder(), isPortableGameFolder(programFolder)))
 {
     removeLeftoverTemporaries(place.writePath());
 }

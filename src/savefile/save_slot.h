@@ -18,9 +18,10 @@ QString assetFolderOf(const QString &programFolder);
 // so that the window and the terminal share their saves byte for byte.
 class SaveSlot {
 public:
-    // The save of the game whose pictures are in assetFolder. Temporary files
-    // that interrupted saves left there are cleared.
-    explicit SaveSlot(const QString &assetFolder);
+    // The save of the game in programFolder: beside its pictures in a portable
+    // game folder, else in the user's data folder. Temporary files that
+    // interrupted saves left there are cleared.
+    explicit SaveSlot(const QString &programFolder);
 
     // Replaces the save; false when it could not be written.
     bool write(std::string_view bytes) const;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &language, QObject *parent)
-    : QObject(parent), saveSlot(savefile::assetFolderOf(programFolder)),
+    : QObject(parent), saveSlot(programFolder),
       play({.read = [this] { return saveSlot.read(); },
             .write =
                 [this](std::string_view bytes) {

@@ -10,7 +10,6 @@
 #include "window/game_menu_bar.h"
 #include "window/keyboard_play.h"
 #include "window/menus_and_boxes.h"
-#include "window/picture_file.h"
 #include "window/picture_view.h"
 #include "window/placement.h"
 #include "window/text_label.h"
@@ -73,7 +72,7 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QString &ca
 Form1::Form1(const QString &programFolder, const story::Language &language, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), saveSlot(assetFolder()), game(language), browserFactory([this] {
+      programFolder(programFolder), saveSlot(programFolder), game(language), browserFactory([this] {
           // The opener may fail after this window is gone.
           return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
               if (window)
@@ -252,12 +251,9 @@ void Form1::SetPicture(const QString &name, PictureView *view)
         if (QFileInfo::exists(path))
             break;
     }
-    view->releasePicture();
     QString whyNot;
-    const QImage image = readPicture(path, &whyNot);
-    if (image.isNull())
+    if (!view->showFile(path, name, fromStory(story::pictureDescription(toStory(name), game.language())), &whyNot))
         qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
-    view->setPicture(image, name, fromStory(story::pictureDescription(toStory(name), game.language())));
 }
 
 void Form1::apply(const story::ScreenUpdate &update)

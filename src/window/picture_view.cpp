@@ -9,39 +9,35 @@ PictureView::PictureView(bool bordered, QWidget *parent) : QWidget(parent), bord
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureView::setPicture(const QImage &newImage, const QString &newName, const QString &description)
+bool PictureView::showFile(const QString &newPath, const QString &newName, const QString &description,
+                           QString *whyNot)
 {
-    image = newImage;
+    path = newPath;
     name = newName;
+    shown = cache.scaled(path, inside().size(), devicePixelRatioF(), whyNot);
     setAccessibleName(description);
     update();
+    return !shown.isNull();
 }
+
+QRect PictureView::inside() const { return bordered ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
 void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect inside = bordered ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!image.isNull())
-        painter.drawImage(inside.topLeft(), scaledTo(inside.size()));
+    const QRect area = inside();
+    // A window moved to a screen of another scale needs other pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (!shown.isNull() && (shown.devicePixelRatio() != ratio || shown.size() != (QSizeF(area.size()) * ratio).toSize())) {
+        QString whyNot;
+        shown = cache.scaled(path, area.size(), ratio, &whyNot);
+    }
+    if (!shown.isNull())
+        painter.drawImage(area.topLeft(), shown);
     if (bordered) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-const QImage &PictureView::scaledTo(const QSize &size)
-{
-    // Scaled once per size and device pixel ratio with proper filtering:
-    // painting a picture four times larger with only a smooth transform
-    // would sample it and leave its outlines jagged.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
-    if (scaled.size() != pixels || scaledFrom != image.cacheKey()) {
-        scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        scaledFrom = image.cacheKey();
-    }
-    return scaled;
 }
 
 void PictureView::hideEvent(QHideEvent *event)
@@ -53,9 +49,8 @@ void PictureView::hideEvent(QHideEvent *event)
 
 void PictureView::releasePicture()
 {
-    image = QImage();
-    scaled = QImage();
-    scaledFrom = 0;
+    shown = QImage();
+    cache.clear();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "program_folder.h"
 
+#include "savefile/portable_folder.h"
 #include "story/pictures.h"
 
 #include <QColor>
@@ -11,6 +12,10 @@
 ProgramFolder::ProgramFolder()
 {
     QDir(dir.path()).mkdir(QStringLiteral("vorn"));
+    // Portable, as the build's game folder is, so that the game saves here.
+    QFile marker(QDir(dir.path()).filePath(QLatin1String(savefile::kPortableMarker)));
+    if (!marker.open(QIODevice::WriteOnly))
+        qFatal("cannot mark the program folder as portable");
     // Each picture its own colour, written as PNG under the game's extension.
     int hue = 0;
     for (const story::Picture &picture : story::kPictures) {
@@ -50,6 +55,12 @@ void ProgramFolder::writePage(const QString &name) const
 }
 
 void ProgramFolder::removeAssetFolder() const { QDir(assetFolder()).removeRecursively(); }
+
+void ProgramFolder::removePortableMarker() const
+{
+    if (!QFile::remove(QDir(path()).filePath(QLatin1String(savefile::kPortableMarker))))
+        qFatal("cannot remove the portable marker");
+}
 
 void ProgramFolder::removePicture(const QString &name) const
 {

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A temporary program folder, as the game finds it beside its program: the
-// asset folder "vorn" with one small picture for each name the game uses.
+// A temporary portable program folder, as the game finds it beside its
+// program: the portable marker, and the asset folder "vorn" with one small
+// picture for each name the game uses.
 class ProgramFolder {
 public:
     ProgramFolder();
@@ -22,6 +23,8 @@ public:
     void writePage(const QString &name = QStringLiteral("readme.html")) const;
 
     void removeAssetFolder() const;
+    // Makes it an installed game's folder, which the game never writes to.
+    void removePortableMarker() const;
     void removePicture(const QString &name) const;
 
 private:

@@ -1,0 +1,234 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+void writeScript(const QString &path, const QByteArray &body)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("#!/bin/sh\n" + body + "\n") > 0);
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The logged calls of the given stand-ins, in order.
+QList<QByteArray> callsOf(const QString &log, const QList<QByteArray> &names)
+{
+    QList<QByteArray> calls;
+    for (const QByteArray &line : bytesOf(log).split('\n')) {
+        if (std::any_of(names.begin(), names.end(), [&](const QByteArray &name) { return line.startsWith(name + ' '); }))
+            calls.append(line);
+    }
+    return calls;
+}
+
+// A copy of the set-up scripts in a tree of their own, run with a PATH that
+// holds only the tools they use: the real text tools and stand-ins for those
+// that would change the machine. The stand-ins write what they were asked
+// into calls.log.
+class SetupTree {
+public:
+    SetupTree()
+    {
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("tools")) && QDir(root.path()).mkpath(QStringLiteral("debian"))
+                && QDir(root.path()).mkpath(QStringLiteral("stand-ins")));
+        for (const char *file : {"tools/deps.sh", "tools/build.sh", "debian/control"})
+            QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/") + QLatin1String(file), path(QLatin1String(file))));
+        for (const char *tool : {"bash", "awk", "sed", "tr", "grep", "dirname", "env"}) {
+            const QString real = QStandardPaths::findExecutable(QLatin1String(tool));
+            QVERIFY2(!real.isEmpty(), tool);
+            QVERIFY(QFile::link(real, path(QStringLiteral("stand-ins/") + QLatin1String(tool))));
+        }
+    }
+
+    QString path(const QString &relative) const { return QDir(root.path()).filePath(relative); }
+
+    // A stand-in that logs its name and arguments, then runs body.
+    void standIn(const QString &name, const QByteArray &body = {})
+    {
+        writeScript(path(QStringLiteral("stand-ins/") + name),
+                    "echo \"" + name.toUtf8() + " $*\" >> \"" + QFile::encodeName(calls()) + "\"\n" + body);
+    }
+
+    QString calls() const { return path(QStringLiteral("calls.log")); }
+
+    Run run(const QString &script, const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), path(QStringLiteral("stand-ins")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/bin/bash"), QStringList{path(script)} + arguments);
+        if (!process.waitForFinished(30000))
+            return {};
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+private:
+    QTemporaryDir root;
+};
+
+} // namespace
+
+class SetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void depsAsksOnlyWhoMayInstall_data();
+    void depsAsksOnlyWhoMayInstall();
+    void refusedSudoIsToldAsNoSudo();
+    void buildConfiguresOnlyWhenNeeded_data();
+    void buildConfiguresOnlyWhenNeeded();
+};
+
+void SetupTest::depsAsksOnlyWhoMayInstall_data()
+{
+    QTest::addColumn<QByteArray>("uid");
+    QTest::addColumn<QByteArray>("sudo"); // the stand-in's body; null: no sudo at all
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("firstAptCall"); // empty: apt-get is never run
+
+    QTest::newRow("root") << QByteArray("0") << QByteArray() << 0 << QByteArray("apt-get -o DPkg::Lock::Timeout=600 update");
+    QTest::newRow("user-without-sudo") << QByteArray("1000") << QByteArray() << 1 << QByteArray();
+    QTest::newRow("user-whom-sudo-refuses")
+        << QByteArray("1000") << QByteArray("echo 'Sorry, user tester may not run sudo on host.' >&2; exit 1") << 1
+        << QByteArray();
+    QTest::newRow("user-whom-sudo-allows") << QByteArray("1000") << QByteArray("[ \"$1\" = -v ] || \"$@\"") << 0
+                                           << QByteArray("sudo -v");
+}
+
+void SetupTest::depsAsksOnlyWhoMayInstall()
+{
+    QFETCH(QByteArray, uid);
+    QFETCH(QByteArray, sudo);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, firstAptCall);
+
+    SetupTree tree;
+    // Nothing is installed yet.
+    tree.standIn(QStringLiteral("dpkg-query"), "exit 1");
+    tree.standIn(QStringLiteral("id"), "echo " + uid);
+    tree.standIn(QStringLiteral("apt-get"));
+    if (!sudo.isNull())
+        tree.standIn(QStringLiteral("sudo"), sudo);
+
+    const Run deps = tree.run(QStringLiteral("tools/deps.sh"), {});
+    QCOMPARE(deps.exitCode, exitCode);
+    const QList<QByteArray> calls = callsOf(tree.calls(), {"sudo", "apt-get"});
+    const QList<QByteArray> aptCalls = callsOf(tree.calls(), {"apt-get"});
+    if (firstAptCall.isEmpty()) {
+        QCOMPARE(aptCalls, QList<QByteArray>());
+        // The packages that building and playing need, build and run time.
+        const QByteArray told = deps.errors;
+        QVERIFY2(told.contains("Missing Debian packages: g++ cmake "), told.constData());
+        QVERIFY2(told.contains("fonts-ipafont-gothic"), told.constData());
+        QVERIFY2(!told.contains("debhelper") && !told.contains("${"), told.constData());
+        QVERIFY2(told.contains("\n  apt-get update && apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends g++ cmake "),
+                 told.constData());
+        return;
+    }
+    QVERIFY2(aptCalls.size() == 2, bytesOf(tree.calls()).constData());
+    QVERIFY2(calls.first().startsWith(firstAptCall), calls.first().constData());
+    QVERIFY(aptCalls.first().endsWith(" update"));
+    QVERIFY(aptCalls.last().contains("install -y --no-install-recommends g++ cmake "));
+}
+
+void SetupTest::refusedSudoIsToldAsNoSudo()
+{
+    // The same words, so that a user whom sudo refuses learns what to ask root for.
+    const auto toldBy = [](const QByteArray &sudo) {
+        SetupTree tree;
+        tree.standIn(QStringLiteral("dpkg-query"), "exit 1");
+        tree.standIn(QStringLiteral("id"), "echo 1000");
+        tree.standIn(QStringLiteral("apt-get"));
+        if (!sudo.isNull())
+            tree.standIn(QStringLiteral("sudo"), sudo);
+        return tree.run(QStringLiteral("tools/deps.sh"), {QStringLiteral("--tests")}).errors;
+    };
+    const QByteArray refusal = "Sorry, user tester may not run sudo on host.\n";
+    const QByteArray withoutSudo = toldBy({});
+    QVERIFY(!withoutSudo.isEmpty());
+    QCOMPARE(toldBy("printf '" + refusal + "' >&2; exit 1"), refusal + withoutSudo);
+}
+
+void SetupTest::buildConfiguresOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("cache"); // null: never configured
+    QTest::addColumn<bool>("built");       // nothing left to build
+    QTest::addColumn<QByteArray>("configured"); // the testing value configured; empty: not configured
+    QTest::addColumn<QByteArray>("builtTarget"); // empty: nothing built
+
+    const QByteArray withoutTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=OFF\n";
+    const QByteArray withTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=ON\n";
+    QTest::newRow("play-first-time") << QString() << QByteArray() << false << QByteArray("OFF") << QByteArray("game");
+    QTest::newRow("play-all-built") << QString() << withoutTests << true << QByteArray() << QByteArray();
+    QTest::newRow("play-after-a-change") << QString() << withoutTests << false << QByteArray() << QByteArray("game");
+    // A build with the tests serves for playing as it is.
+    QTest::newRow("play-in-test-build") << QString() << withTests << false << QByteArray() << QByteArray("game");
+    QTest::newRow("tests-first-time") << "--tests" << QByteArray() << false << QByteArray("ON") << QByteArray("all");
+    QTest::newRow("tests-after-play") << "--tests" << withoutTests << false << QByteArray("ON") << QByteArray("all");
+    QTest::newRow("tests-all-built") << "--tests" << withTests << true << QByteArray() << QByteArray();
+    QTest::newRow("other-build-type") << QString() << QByteArray("CMAKE_BUILD_TYPE:STRING=Debug\nBUILD_TESTING:BOOL=OFF\n")
+                                      << false << QByteArray("OFF") << QByteArray("game");
+}
+
+void SetupTest::buildConfiguresOnlyWhenNeeded()
+{
+    QFETCH(QString, argument);
+    QFETCH(QByteArray, cache);
+    QFETCH(bool, built);
+    QFETCH(QByteArray, configured);
+    QFETCH(QByteArray, builtTarget);
+
+    SetupTree tree;
+    writeScript(tree.path(QStringLiteral("tools/deps.sh")), "exit 0");
+    if (!cache.isNull()) {
+        QVERIFY(QDir(tree.path({})).mkpath(QStringLiteral("build")));
+        QFile cacheFile(tree.path(QStringLiteral("build/CMakeCache.txt")));
+        QVERIFY(cacheFile.open(QIODevice::WriteOnly) && cacheFile.write(cache) == cache.size());
+        QFile manifest(tree.path(QStringLiteral("build/build.ninja")));
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+    }
+    tree.standIn(QStringLiteral("cmake"), "echo 'cmake talks'");
+    tree.standIn(QStringLiteral("ninja"), built ? "echo 'ninja: Entering directory'; echo 'ninja: no work to do.'"
+                                                : "echo 'ninja: Entering directory'; echo '[1/2] Building'");
+
+    const Run build = tree.run(QStringLiteral("tools/build.sh"), argument.isEmpty() ? QStringList() : QStringList{argument});
+    QCOMPARE(build.exitCode, 0);
+    QList<QByteArray> configures, builds;
+    for (const QByteArray &call : callsOf(tree.calls(), {"cmake"}))
+        (call.startsWith("cmake -S") ? configures : builds).append(call);
+    QCOMPARE(configures.size(), configured.isEmpty() ? 0 : 1);
+    if (!configured.isEmpty())
+        QVERIFY2(configures.first().endsWith("-DBUILD_TESTING=" + configured), configures.first().constData());
+    QCOMPARE(builds.size(), builtTarget.isEmpty() ? 0 : 1);
+    if (!builtTarget.isEmpty())
+        QVERIFY2(builds.first().endsWith("--target " + builtTarget), builds.first().constData());
+    // All built: not a word of CMake or Ninja.
+    if (configured.isEmpty() && builtTarget.isEmpty())
+        QCOMPARE(build.output + build.errors, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(SetupTest)
+#include "tst_setup.moc"
