@@ -91,16 +91,17 @@ protected:
 FloorWindow::FloorWindow(const QString &programFolder)
     : assetFolder(QDir(programFolder).filePath(QStringLiteral("vorn")))
 {
-    setWindowTitle(fromUtf8(story::texts::kGameTitle));
+    // The game's own words: the floor is measured against the Japanese game.
+    setWindowTitle(fromUtf8(story::texts::kGameTitle.japanese));
     setWindowIcon(QIcon(QStringLiteral(":/icon/viza.xpm")));
     const QFont font = gameFont();
 
     menuBar()->setFont(font);
-    QMenu *files = menuBar()->addMenu(fromUtf8(story::texts::kFileMenu));
+    QMenu *files = menuBar()->addMenu(fromUtf8(story::texts::kFileMenu.japanese));
     files->setFont(font);
     const std::pair<std::string_view, const char *> commands[] = {
-        {story::texts::kSaveItem, "idsave"}, {story::texts::kLoadItem, "idload"},
-        {story::texts::kStartOverItem, "idstr"}, {story::texts::kExitItem, "idend"}};
+        {story::texts::kSaveItem.japanese, "idsave"}, {story::texts::kLoadItem.japanese, "idload"},
+        {story::texts::kStartOverItem.japanese, "idstr"}, {story::texts::kExitItem.japanese, "idend"}};
     for (const auto &[caption, name] : commands) {
         QAction *action = files->addAction(fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
@@ -110,10 +111,10 @@ FloorWindow::FloorWindow(const QString &programFolder)
     files->actions().at(1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     files->actions().at(3)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     files->insertSeparator(files->actions().at(3));
-    QMenu *help = menuBar()->addMenu(fromUtf8(story::texts::kHelpMenu));
+    QMenu *help = menuBar()->addMenu(fromUtf8(story::texts::kHelpMenu.japanese));
     help->setFont(font);
-    help->addAction(fromUtf8(story::texts::kReadmeItem));
-    help->addAction(fromUtf8(story::texts::kVersionItem));
+    help->addAction(fromUtf8(story::texts::kReadmeItem.japanese));
+    help->addAction(fromUtf8(story::texts::kVersionItem.japanese));
 
     auto *client = createFrame(this, QRect(QPoint(), layout::kClientArea), layout::kWindowBackground);
     client->setFixedSize(layout::kClientArea);
@@ -138,7 +139,7 @@ FloorWindow::FloorWindow(const QString &programFolder)
     // Above the label where they overlap, as in the game.
     const QRect places[] = {layout::kCommand1, layout::kCommand2, layout::kCommand3, layout::kCommand4};
     for (std::size_t i = verbs.size(); i-- > 0;) {
-        verbs[i] = new VerbButton(fromUtf8(story::texts::kCreatedCaptions[i]), gameScreen);
+        verbs[i] = new VerbButton(fromUtf8(story::texts::kCreatedCaptions[i].japanese), gameScreen);
         verbs[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         verbs[i]->setGeometry(places[i]);
         verbs[i]->setFont(font);

@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "story/texts.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -9,20 +12,6 @@ constexpr int kMostScale = 4;
 // The exit code GNU programs give for a command line they cannot use.
 constexpr int kUsageExitCode = 2;
 constexpr int kNoDisplayExitCode = 1;
-
-constexpr char kHelp[] = "Usage: morketta [--scale N] [--speak]\n"
-                         "  or:  morketta --text\n"
-                         "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
-                         "\n"
-                         "      --scale N  open the window N times larger (N is 1, 2, 3 or 4)\n"
-                         "      --speak    read every text aloud in the game's own voice (V switches it)\n"
-                         "      --text     play in this terminal, line by line, without a window\n"
-                         "      --help     display this help and exit\n"
-                         "      --version  output version information and exit\n"
-                         "\n"
-                         "A portable game folder (one with portable.txt) saves in vorn/sp.quenz beside\n"
-                         "the program when it may write there; an installed game saves in the user's\n"
-                         "data folder. The window and --text share the save. See morketta(6).\n";
 
 constexpr char kNoDisplay[] = "morketta: no display to open the window on; 'morketta --text' plays in this terminal\n";
 
@@ -38,31 +27,54 @@ CommandLine withScale(CommandLine command, const QString &value)
     return command;
 }
 
+CommandLine withLanguage(CommandLine command, const QString &code)
+{
+    command.language = story::languageOf(code.toStdString());
+    if (!command.language)
+        return refuse(QStringLiteral("unknown language '%1' (give %2)")
+                          .arg(code, QString::fromStdString(story::languageCodes())));
+    return command;
+}
+
+// An option that takes a value, as "--name value" or "--name=value".
+struct ValuedOption {
+    QString name;
+    CommandLine (*take)(CommandLine, const QString &);
+};
+
 void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    const QString scaleOption = QStringLiteral("--scale");
-    const QString scaleWithValue = scaleOption + u'=';
+    const ValuedOption valued[] = {{QStringLiteral("--scale"), withScale}, {QStringLiteral("--lang"), withLanguage}};
     CommandLine command;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--help"))
-            return {.action = CommandLine::Action::PrintHelp};
+            return {.action = CommandLine::Action::PrintHelp, .language = command.language};
         if (argument == QLatin1String("--version"))
             return {.action = CommandLine::Action::PrintVersion};
         if (argument == QLatin1String("--text")) {
             command.text = true;
-        } else if (argument == scaleOption) {
-            if (i + 1 == arguments.size())
-                return refuse(QStringLiteral("option '--scale' requires an argument"));
-            command = withScale(command, arguments.at(++i));
-        } else if (argument.startsWith(scaleWithValue)) {
-            command = withScale(command, argument.mid(scaleWithValue.size()));
-        } else if (argument == QLatin1String("--speak")) {
+            continue;
+        }
+        if (argument == QLatin1String("--speak")) {
             command.speak = true;
+            continue;
+        }
+        const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const ValuedOption &o) {
+            return argument == o.name || argument.startsWith(o.name + u'=');
+        });
+        if (option != std::end(valued)) {
+            if (argument != option->name) {
+                command = option->take(command, argument.mid(option->name.size() + 1));
+            } else if (i + 1 == arguments.size()) {
+                return refuse(QStringLiteral("option '%1' requires an argument").arg(option->name));
+            } else {
+                command = option->take(command, arguments.at(++i));
+            }
         } else if (argument.startsWith(u'-') && argument != QLatin1String("-")) {
             return refuse(QStringLiteral("unrecognized option '%1'").arg(argument));
         } else {
@@ -74,13 +86,13 @@ CommandLine readCommandLine(const QStringList &arguments)
     return command;
 }
 
-std::optional<int> answerWithoutWindow(const CommandLine &command)
+std::optional<int> answerWithoutWindow(const CommandLine &command, const story::Language &language)
 {
     switch (command.action) {
     case CommandLine::Action::Play:
         return std::nullopt;
     case CommandLine::Action::PrintHelp:
-        print(stdout, QString::fromUtf8(kHelp));
+        print(stdout, QString::fromStdString(language.say(story::texts::kHelp, story::languageCodes())));
         return 0;
     case CommandLine::Action::PrintVersion:
         print(stdout, QStringLiteral("morketta " MORKETTA_VERSION "\n"));

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "files/program_folder.h"
+#include "language_choice.h"
 #include "savefile/file_size_signal.h"
 #include "scale_factor.h"
 #include "story/texts.h"
@@ -33,15 +34,16 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = readCommandLine(arguments);
+    const story::Language &language = chooseLanguage(command);
     // Answered before the application exists, so that they need no display.
-    if (const std::optional<int> exitCode = answerWithoutWindow(command))
+    if (const std::optional<int> exitCode = answerWithoutWindow(command, language))
         return *exitCode;
     if (command.text) {
         terminal::prepareStandardStreams();
         // No GUI application: no platform plugin is loaded, no display needed.
         QCoreApplication app(argc, argv);
         setUpTheProgram();
-        return TextFrontEnd(files::programFolder()).exec();
+        return TextFrontEnd(files::programFolder(), language).exec();
     }
     if (!displayAvailable())
         return answerWithoutDisplay();
@@ -54,11 +56,11 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     setUpTheProgram();
-    QApplication::setApplicationDisplayName(fromStory(story::texts::kGameTitle));
+    QApplication::setApplicationDisplayName(fromStory(language.say(story::texts::kGameTitle)));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
-    Form1 window(files::programFolder());
+    Form1 window(files::programFolder(), language);
     if (command.speak && !window.switchVoiceOn())
         std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr);
     quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });

@@ -30,7 +30,7 @@ void CommandLineTest::answersWithoutWindow_data()
     QTest::addColumn<QByteArray>("out"); // what standard output begins with
     QTest::addColumn<QByteArray>("err"); // all of standard error
 
-    const QByteArray usage = "Usage: morketta [--scale N] [--speak]\n";
+    const QByteArray usage = "Usage: morketta [--scale N] [--speak] [--lang CODE]\n";
     QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("morketta " MORKETTA_VERSION "\n")
                              << QByteArray();

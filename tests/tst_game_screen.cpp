@@ -111,7 +111,7 @@ void GameScreenTest::accessibility()
     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(child<QWidget>(form, "Image1"));
     for (const story::Picture &shown : story::kPictures) {
         form.SetPicture(QLatin1String(shown.name));
-        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf8(shown.description));
+        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf8(shown.description.japanese));
     }
 }
 

@@ -109,6 +109,8 @@ void InstallTest::filesInPlace_data()
         {QStringLiteral("bin/morketta"), true},
         {QStringLiteral("lib/morketta/morketta"), true},
         {QStringLiteral("lib/morketta/readme.html"), false},
+        {QStringLiteral("lib/morketta/readme.en.html"), false},
+        {QStringLiteral("lib/morketta/readme.css"), false},
         {QStringLiteral("share/applications/%1.desktop").arg(kId), false},
         {QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId), false},
         {QStringLiteral("share/man/man6/morketta.6"), false},
@@ -116,6 +118,7 @@ void InstallTest::filesInPlace_data()
     };
     for (const char *picture : {"open", "noth", "ikiru", "home", "map", "kq", "kqn", "kam", "kamk", "nac", "nacn", "sen"})
         expected.append({QStringLiteral("lib/morketta/vorn/%1.vorn").arg(QLatin1String(picture)), false});
+    expected.append({QStringLiteral("lib/morketta/vorn/en/map.vorn"), false});
     for (const QString &size : kIconSizes)
         expected.append({QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kId), false});
 
@@ -152,7 +155,8 @@ void InstallTest::nothingLoose()
     // user's folder, never in its own.
     QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib/morketta")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("morketta"), QStringLiteral("readme.html"), QStringLiteral("vorn")}));
+             (QStringList{QStringLiteral("morketta"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
+                          QStringLiteral("readme.html"), QStringLiteral("vorn")}));
     QVERIFY(QFileInfo::exists(QStringLiteral(GAME_DIR "/portable.txt")));
 }
 

@@ -55,6 +55,8 @@ Contents expectedContents()
         {QStringLiteral("usr/games/morketta"), QStringLiteral("../lib/morketta/morketta")},
         {QStringLiteral("usr/lib/morketta/morketta"), QStringLiteral("program")},
         {QStringLiteral("usr/lib/morketta/readme.html"), QStringLiteral("file")},
+        {QStringLiteral("usr/lib/morketta/readme.en.html"), QStringLiteral("file")},
+        {QStringLiteral("usr/lib/morketta/readme.css"), QStringLiteral("file")},
         {QStringLiteral("usr/share/applications/%1.desktop").arg(kId), QStringLiteral("file")},
         {QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(kId), QStringLiteral("file")},
         {QStringLiteral("usr/share/man/man6/morketta.6.gz"), QStringLiteral("file")},
@@ -62,9 +64,17 @@ Contents expectedContents()
         {QStringLiteral("usr/share/doc/morketta/copyright"), QStringLiteral("file")},
         {QStringLiteral("usr/share/doc/morketta/changelog.gz"), QStringLiteral("file")},
     };
-    for (const story::Picture &picture : story::kPictures)
+    for (const story::Picture &picture : story::kPictures) {
         expected.insert(QStringLiteral("usr/lib/morketta/vorn/%1.vorn").arg(QLatin1String(picture.name)),
                         QStringLiteral("file"));
+        // A translation's own drawing of a picture with words.
+        for (const story::Language &language : story::languages().subspan(1)) {
+            if (picture.drawsWords)
+                expected.insert(QStringLiteral("usr/lib/morketta/vorn/%1/%2.vorn")
+                                    .arg(QString::fromUtf8(language.code()), QLatin1String(picture.name)),
+                                QStringLiteral("file"));
+        }
+    }
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected.insert(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId),
                         QStringLiteral("file"));

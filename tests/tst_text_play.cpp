@@ -21,9 +21,10 @@ QStringList typedLines(const std::vector<std::string> &typed)
 const QStringList kToTheHouse{"n", "", ""};
 const QStringList kToKanbar = kToTheHouse + QStringList{"4", "3"};
 
-ScriptedPlay playedTo(const QStringList &typed, std::optional<std::string> saved = std::nullopt)
+ScriptedPlay playedTo(const QStringList &typed, std::optional<std::string> saved = std::nullopt,
+                      const story::Language &language = story::japanese())
 {
-    ScriptedPlay play(ScriptedPlay::Echo::Typed, std::move(saved));
+    ScriptedPlay play(ScriptedPlay::Echo::Typed, std::move(saved), language);
     for (const QString &line : typed)
         play.type(line.toStdString());
     return play;
@@ -60,15 +61,19 @@ void TextPlayTest::goldenTranscripts_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<bool>("rollsCredits");
     QTest::addColumn<QByteArray>("saved"); // what the file holds at the end
+    QTest::addColumn<QString>("language");
 
     // Every step of the road, the ten slides, then the end of input.
     QTest::newRow("happy-end") << "happy_end.txt" << typedLines(typedRoad()) << true
-                               << saveOf({40, 1, 1, 1, 1});
+                               << saveOf({40, 1, 1, 1, 1}) << "ja";
+    // The same in English: the same save.
+    QTest::newRow("happy-end-in-english") << "happy_end.en.txt" << typedLines(typedRoad()) << true
+                                          << saveOf({40, 1, 1, 1, 1}) << "en";
     // Saved at Kanbar's, asked him, met every kind of line on the game-over
     // screen, loaded, and left without saving.
     QTest::newRow("game-over-and-load") << "game_over_and_load.txt"
                                         << kToKanbar + QStringList{"s", "2", "1", "", "", "r", "h", "look", "l", "q"}
-                                        << false << saveOf({20, 0, 0, 0, 0});
+                                        << false << saveOf({20, 0, 0, 0, 0}) << "ja";
 }
 
 void TextPlayTest::goldenTranscripts()
@@ -77,8 +82,9 @@ void TextPlayTest::goldenTranscripts()
     QFETCH(QStringList, typed);
     QFETCH(bool, rollsCredits);
     QFETCH(QByteArray, saved);
+    QFETCH(QString, language);
 
-    ScriptedPlay play = playedTo(typed);
+    ScriptedPlay play = playedTo(typed, std::nullopt, *story::languageOf(language.toStdString()));
     if (rollsCredits) {
         QCOMPARE(play.rollCredits(), 10);
         play.endInput();
@@ -104,8 +110,8 @@ void TextPlayTest::refusedLines_data()
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("answer");
 
-    const QByteArray notUnderstood = bytesOf(story::texts::kNotUnderstood);
-    const QByteArray unusable = bytesOf(story::texts::kButtonUnusable);
+    const QByteArray notUnderstood = bytesOf(story::texts::kNotUnderstood.japanese);
+    const QByteArray unusable = bytesOf(story::texts::kButtonUnusable.japanese);
     const QStringList naccho = kToTheHouse + QStringList{"4", "4"};
     QTest::newRow("word") << kToTheHouse << QByteArray("look") << notUnderstood;
     QTest::newRow("two-digits") << kToTheHouse << QByteArray("14") << notUnderstood;
@@ -124,8 +130,8 @@ void TextPlayTest::refusedLines_data()
     QTest::newRow("while-text-waits") << QStringList{"n"} << QByteArray("1") << unusable;
     QTest::newRow("on-title") << QStringList{} << QByteArray("1") << unusable;
     QTest::newRow("on-game-over") << kToKanbar + QStringList{"2", ""} << QByteArray("4") << unusable;
-    QTest::newRow("empty-nothing-waits") << kToTheHouse << QByteArray() << bytesOf(story::texts::kNothingToRead);
-    QTest::newRow("blanks-nothing-waits") << kToTheHouse << QByteArray(" \t") << bytesOf(story::texts::kNothingToRead);
+    QTest::newRow("empty-nothing-waits") << kToTheHouse << QByteArray() << bytesOf(story::texts::kNothingToRead.japanese);
+    QTest::newRow("blanks-nothing-waits") << kToTheHouse << QByteArray(" \t") << bytesOf(story::texts::kNothingToRead.japanese);
 }
 
 void TextPlayTest::refusedLines()
@@ -226,7 +232,7 @@ void TextPlayTest::endings()
 
 void TextPlayTest::saveFailuresAreTold()
 {
-    const std::string failure = std::string(story::texts::kSaveFailed) + "\n" + std::string(kScriptedSavePath) + "\n";
+    const std::string failure = std::string(story::texts::kSaveFailed.japanese) + "\n" + std::string(kScriptedSavePath) + "\n";
 
     // Start over: the failure first, as its box comes first, then the opening.
     ScriptedPlay saving(ScriptedPlay::Echo::Typed);

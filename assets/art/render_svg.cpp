@@ -1,10 +1,13 @@
 // Renders one SVG picture to an opaque PNG at a given pixel size, or with a
-// transparent ground when "transparent" follows the size (for icons).
-// Usage: render_svg <in.svg> <out-file> <width> <height> [transparent]
+// transparent ground when "transparent" follows the size (for icons); with
+// --words, the words the picture draws in the language of a compiled
+// translation.
+// Usage: render_svg <in.svg> <out-file> <width> <height> [transparent] [--words <catalogue.mo>]
 // The output is always PNG whatever its extension, because the game tells
 // the format from the content.
 
 #include "png_file.h"
+#include "story/message_catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <cstdio>
@@ -56,16 +61,48 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// The picture with the words of its text elements translated; words the
+// catalogue has not stay as they are.
+QByteArray translated(const QByteArray &svg, const story::MessageCatalogue &catalogue)
+{
+    QXmlStreamReader reader(svg);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    int textDepth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text"))
+            ++textDepth;
+        else if (reader.isEndElement() && reader.name() == QLatin1String("text"))
+            --textDepth;
+        if (textDepth > 0 && reader.isCharacters() && !reader.isWhitespace()) {
+            const std::string words = reader.text().toString().toStdString();
+            if (const std::optional<std::string_view> translation = catalogue.find({}, words)) {
+                writer.writeCharacters(QString::fromUtf8(translation->data(), qsizetype(translation->size())));
+                continue;
+            }
+        }
+        writer.writeCurrentToken(reader);
+    }
+    return reader.hasError() ? QByteArray() : out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    QString wordsPath;
+    if (args.size() >= 7 && args.at(args.size() - 2) == QLatin1String("--words")) {
+        wordsPath = args.takeLast();
+        args.removeLast();
+    }
     const bool transparent = args.size() == 6 && args.at(5) == QLatin1String("transparent");
     if (args.size() != 5 && !transparent)
-        return fail(QStringLiteral("usage: render_svg <in.svg> <out-file> <width> <height> [transparent]"));
+        return fail(QStringLiteral(
+            "usage: render_svg <in.svg> <out-file> <width> <height> [transparent] [--words <catalogue.mo>]"));
 
     const QString inPath = args.at(1);
     const QString outPath = args.at(2);
@@ -78,7 +115,20 @@ int main(int argc, char *argv[])
     QFile in(inPath);
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(inPath));
-    const QByteArray svg = in.readAll();
+    QByteArray svg = in.readAll();
+    if (!wordsPath.isEmpty()) {
+        QFile words(wordsPath);
+        if (!words.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1").arg(wordsPath));
+        const QByteArray bytes = words.readAll();
+        const std::optional<story::MessageCatalogue> catalogue =
+            story::MessageCatalogue::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (!catalogue)
+            return fail(QStringLiteral("%1 is not a compiled translation").arg(wordsPath));
+        svg = translated(svg, *catalogue);
+        if (svg.isEmpty())
+            return fail(QStringLiteral("%1 is not well-formed XML").arg(inPath));
+    }
 
     const QStringList missing = missingFonts(svg);
     if (!missing.isEmpty())

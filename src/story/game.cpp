@@ -30,12 +30,32 @@ std::string withoutWaitMark(std::string_view text)
     return std::string(text);
 }
 
+constexpr Words kDescriptionEnd = words("screen reader: between a picture's description and the text", "。");
+
 } // namespace
 
-Game::Game()
+Game::Game(const Language &language) : words(&language)
 {
-    for (std::size_t i = 0; i < kButtonCount; ++i)
-        screen.buttons[i].caption = texts::kCreatedCaptions[i];
+    const Step created = [](GameState &, const Language &in) {
+        ScreenUpdate update;
+        for (std::size_t i = 0; i < kButtonCount; ++i)
+            update.buttons[i].caption = std::string(in.say(texts::kCreatedCaptions[i]));
+        return update;
+    };
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        captionSources[i] = {current, created};
+        screen.buttons[i].caption = say(texts::kCreatedCaptions[i]);
+    }
+}
+
+std::string Game::versionBox() const { return std::string(say(texts::kVersionTitle)) += texts::kVersionLines; }
+
+std::string Game::keyList() const
+{
+    std::string list;
+    for (const Words line : texts::kKeys)
+        (list += list.empty() ? "" : "\r") += say(line);
+    return list;
 }
 
 Answer Game::start()
@@ -46,17 +66,16 @@ Answer Game::start()
     answer.titlePicture = std::string(kTitlePicture);
     answer.update.timer = TimerChange::Stop;
     screen.creditsRunning = false;
-    answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture)),
-                           .text = std::string(texts::kTitleLine)};
+    answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture, *words)),
+                           .text = std::string(say(texts::kTitleLine))};
     lastNotice = answer.notice;
     return answer;
 }
 
 Answer Game::startOver()
 {
-    const ScreenUpdate opening = story::startOver(current);
+    Answer answer = run([](GameState &state, const Language &in) { return story::startOver(state, in); });
     started = true;
-    Answer answer = shows(opening);
     showFrame(answer, Frame::Game);
     answer.save = encodeProgress(current);
     return answer;
@@ -67,7 +86,9 @@ Answer Game::load(const SaveRead &read)
     if (read.found == SaveRead::Found::Bytes) {
         if (const std::optional<Progress> progress = decodeProgress(read.bytes)) {
             started = true;
-            Answer answer = shows(enterGame(current, *progress));
+            Answer answer = run([progress = *progress](GameState &state, const Language &in) {
+                return enterGame(state, progress, in);
+            });
             showFrame(answer, Frame::Game);
             return answer;
         }
@@ -76,10 +97,12 @@ Answer Game::load(const SaveRead &read)
     if (started) {
         // The game on screen goes on as it was: only the player is told.
         Answer answer;
-        answer.message = std::string(missing ? texts::kNoSave : texts::kUnreadableSave);
+        answer.message = std::string(say(missing ? texts::kNoSave : texts::kUnreadableSave));
         return answer;
     }
-    Answer answer = shows(messageScreen(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen));
+    Answer answer = run([missing](GameState &, const Language &in) {
+        return messageScreen(in.say(missing ? texts::kNoSaveScreen : texts::kUnreadableSaveScreen));
+    });
     showFrame(answer, Frame::Game);
     return answer;
 }
@@ -93,7 +116,7 @@ Answer Game::save()
     progress.Scene = CheckpointScene(current.Scene);
     Answer answer;
     answer.save = encodeProgress(progress);
-    answer.confirmation = std::string(texts::kSaved);
+    answer.confirmation = std::string(say(texts::kSaved));
     return answer;
 }
 
@@ -111,13 +134,56 @@ Answer Game::exit()
     return {};
 }
 
-Answer Game::verb(Button button) { return shows(verbClick(current, button)); }
+Answer Game::verb(Button button)
+{
+    return run([button](GameState &state, const Language &in) { return verbClick(state, button, in); });
+}
 
-Answer Game::continueClick() { return shows(story::continueClick(current)); }
+Answer Game::continueClick()
+{
+    return run([](GameState &state, const Language &in) { return story::continueClick(state, in); });
+}
 
-Answer Game::creditsTick() { return shows(story::creditsTick(current)); }
+Answer Game::creditsTick()
+{
+    return run([](GameState &state, const Language &in) { return story::creditsTick(state, in); });
+}
 
-Answer Game::showScene() { return shows(ShowScene(current)); }
+Answer Game::showScene()
+{
+    return run([](GameState &state, const Language &in) { return ShowScene(state, in); });
+}
+
+Answer Game::changeLanguage(const Language &language)
+{
+    words = &language;
+    // Each caption and the text as the step that put it up says it now.
+    const auto again = [&](const Source &source) {
+        GameState before = source.before;
+        return source.step(before, language);
+    };
+    ScreenUpdate update;
+    for (std::size_t i = 0; i < kButtonCount; ++i)
+        update.buttons[i].caption = again(captionSources[i]).buttons[i].caption;
+    if (textSource)
+        update.text = again(*textSource).text;
+    // The picture is described again, in the new words.
+    lastNoticedPicture.clear();
+    return shows(update);
+}
+
+Answer Game::run(const Step &step)
+{
+    const GameState before = current;
+    ScreenUpdate update = step(current, *words);
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        if (update.buttons[i].caption)
+            captionSources[i] = {before, step};
+    }
+    if (update.text)
+        textSource = Source{before, step};
+    return shows(std::move(update));
+}
 
 Answer Game::copy() const
 {
@@ -125,7 +191,7 @@ Answer Game::copy() const
         return {};
     Answer answer;
     answer.copy = screen.text;
-    answer.confirmation = std::string(texts::kCopied);
+    answer.confirmation = std::string(say(texts::kCopied));
     return answer;
 }
 
@@ -139,14 +205,14 @@ Answer Game::repeat() const
 std::vector<std::string> Game::history() const
 {
     if (shownTexts.empty())
-        return {std::string(texts::kHistoryEmpty)};
+        return {std::string(say(texts::kHistoryEmpty))};
     return {shownTexts.begin(), shownTexts.end()};
 }
 
 std::string Game::saveFailed(std::string_view where) const
 {
     // Naming the file lets the player see which folder refused it.
-    return (std::string(texts::kSaveFailed) += '\n') += where.empty() ? texts::kNoUserFolder : where;
+    return (std::string(say(texts::kSaveFailed)) += '\n') += where.empty() ? say(texts::kNoUserFolder) : where;
 }
 
 std::vector<std::string> Game::choices() const
@@ -183,7 +249,7 @@ Answer Game::shows(ScreenUpdate update)
     if (update.text) {
         Notice notice{.text = *update.text, .choices = choices()};
         if (screen.picture != lastNoticedPicture)
-            notice.description = pictureDescription(screen.picture);
+            notice.description = pictureDescription(screen.picture, *words);
         lastNoticedPicture = screen.picture;
         if (!notice.description.empty() || !notice.text.empty()) {
             answer.notice = std::move(notice);
@@ -200,27 +266,30 @@ void Game::showFrame(Answer &answer, Frame frame)
     screen.frame = frame;
 }
 
-std::string spokenForm(const Notice &notice)
+std::string spokenForm(const Notice &notice, const Language &language)
 {
     std::string spoken;
     if (!notice.description.empty())
-        (spoken = notice.description) += "。";
+        (spoken = notice.description) += language.say(kDescriptionEnd);
     std::string text = notice.text;
     // A line break is read as a pause; the screen reader speaks it as a blank.
     replaceAll(text, "\r", " ");
     // A speech engine reads the mark as a symbol, or not at all.
-    replaceAll(text, kWaitMark, texts::kWaitCue);
+    replaceAll(text, kWaitMark, language.say(texts::kWaitCue));
     spoken += text;
     for (std::size_t i = 0; i < notice.choices.size(); ++i) {
         if (i == 0)
-            (spoken += spoken.empty() ? "" : " ") += texts::kChoicesLead;
+            (spoken += spoken.empty() ? "" : " ") += language.say(texts::kChoicesLead);
         else
-            spoken += texts::kChoiceSeparator;
+            spoken += language.say(texts::kChoiceSeparator);
         spoken += notice.choices[i];
     }
     return spoken;
 }
 
-std::string spokenFocus(std::string_view caption) { return std::string(texts::kFocusedLead) += caption; }
+std::string spokenFocus(std::string_view caption, const Language &language)
+{
+    return std::string(language.say(texts::kFocusedLead)) += caption;
+}
 
 } // namespace story

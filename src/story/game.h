@@ -1,10 +1,13 @@
 #pragma once
 
 #include "story/game_state.h"
+#include "story/language.h"
 #include "story/screen_update.h"
+#include "story/words.h"
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +15,10 @@
 
 // The whole game as one session, for every front-end: the window, the
 // terminal and the browser page ask it what each action of the player does
-// and show its answer. Every rule and every word is here; a front-end reads
-// and writes the save file and draws, and decides nothing.
+// and show its answer. Every rule and every word is here, in the language the
+// session was made with (story/language.h); a front-end reads and writes the
+// save file and draws, and decides nothing. The save holds only numbers, so a
+// game saved in one language loads in any other.
 namespace story {
 
 // The two screens: the title and the game screen, in the same place.
@@ -44,12 +49,12 @@ struct Notice {
     friend bool operator==(const Notice &, const Notice &) = default;
 };
 
-// The notice as one line to be spoken: the description, the text with its
-// waiting cue in words, and the choices.
-std::string spokenForm(const Notice &notice);
+// The notice as one line to be spoken, in language: the description, the
+// text with its waiting cue in words, and the choices.
+std::string spokenForm(const Notice &notice, const Language &language = japanese());
 // What a screen reader is told when the button that has the focus now reads
 // caption, where a screen reader would not notice the change by itself.
-std::string spokenFocus(std::string_view caption);
+std::string spokenFocus(std::string_view caption, const Language &language = japanese());
 
 // The answer to one operation, taken by the front-end in this order: show
 // the frame; write the save bytes (and, should that fail, tell saveFailed()
@@ -90,7 +95,22 @@ struct Shown {
 
 class Game {
 public:
-    Game();
+    explicit Game(const Language &language = japanese());
+
+    // The language every answer is in.
+    const Language &language() const { return *words; }
+    // One of the game's own words (story/texts.h) in that language, for what
+    // a front-end shows itself: its menus, its title, its boxes.
+    std::string_view say(Words text) const { return words->say(text); }
+    std::string say(Words text, std::string_view value) const { return words->say(text, value); }
+    // The version box's three lines, and the keys' list that F1 shows, each
+    // line after a carriage return.
+    std::string versionBox() const;
+    std::string keyList() const;
+    // Speaks language from now on, and answers with the screen as it stands
+    // said anew in it: the captions, the text, and for a screen reader the
+    // picture and the text. Nothing of the game changes.
+    Answer changeLanguage(const Language &language);
 
     // Start-up: the title screen with its picture, and the line that tells a
     // screen reader how to begin. Nothing is read.
@@ -148,11 +168,25 @@ public:
     std::vector<std::string> choices() const;
 
 private:
+    // A step of the story, which answers in the language it is given; kept
+    // with the state it started from for each caption and for the text on
+    // screen, so that they can be said again in another language.
+    using Step = std::function<ScreenUpdate(GameState &, const Language &)>;
+    struct Source {
+        GameState before;
+        Step step;
+    };
+
+    // Takes the step on the game and shows what it answers.
+    Answer run(const Step &step);
     Answer shows(ScreenUpdate update);
     void showFrame(Answer &answer, Frame frame);
 
+    const Language *words;
     GameState current;
     Shown screen;
+    std::array<Source, kButtonCount> captionSources;
+    std::optional<Source> textSource;
     std::string lastNoticedPicture;
     std::optional<Notice> lastNotice;
     std::deque<std::string> shownTexts;

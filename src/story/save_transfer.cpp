@@ -15,7 +15,7 @@ Answer Game::exportSave(const SaveRead &stored) const
     if (stored.found == SaveRead::Found::Bytes)
         answer.download = stored.bytes;
     else
-        answer.message = std::string(stored.found == SaveRead::Found::Nothing ? texts::kNoSave : texts::kUnreadableSave);
+        answer.message = std::string(say(stored.found == SaveRead::Found::Nothing ? texts::kNoSave : texts::kUnreadableSave));
     return answer;
 }
 
@@ -24,7 +24,7 @@ Answer Game::importSave(const SaveRead &picked)
     if (picked.found == SaveRead::Found::Bytes && decodeProgress(picked.bytes))
         return load(picked);
     Answer answer;
-    answer.message = std::string(texts::kUnreadableSave);
+    answer.message = std::string(say(texts::kUnreadableSave));
     return answer;
 }
 
@@ -32,7 +32,7 @@ Answer Game::saveRefused()
 {
     Answer answer;
     if (!std::exchange(refusalTold, true))
-        answer.message = std::string(texts::kSavesWillNotLast);
+        answer.message = std::string(say(texts::kSavesWillNotLast));
     return answer;
 }
 

@@ -6,10 +6,10 @@
 namespace story {
 namespace {
 
-ScreenUpdate actInPlace(GameState &state, const ActionRow &action)
+ScreenUpdate actInPlace(GameState &state, const ActionRow &action, const Language &language)
 {
     ScreenUpdate update;
-    update.text = joinLines(action.line1, action.line2);
+    update.text = joinLines(action.line1, action.line2, language);
     if (action.picture)
         update.picture = action.picture;
     for (ButtonUpdate &button : update.buttons) {
@@ -31,15 +31,15 @@ ScreenUpdate actInPlace(GameState &state, const ActionRow &action)
 
 } // namespace
 
-ScreenUpdate ShowScene(GameState &state)
+ScreenUpdate ShowScene(GameState &state, const Language &language)
 {
     const std::uint8_t scene = state.Scene;
     if (scene == kGameOverScene)
-        return ShowGameOver();
+        return ShowGameOver(language);
     const SceneRow *row = findScene(scene);
     if (!row)
         return {};
-    ScreenUpdate update = screenOf(*row, state);
+    ScreenUpdate update = screenOf(*row, state, language);
     if (row->waits)
         state.WaitClick = 1;
     switch (scene) {
@@ -61,44 +61,44 @@ ScreenUpdate ShowScene(GameState &state)
     return update;
 }
 
-ScreenUpdate ShowGameOver() { return messageScreen(kGameOverText); }
+ScreenUpdate ShowGameOver(const Language &language) { return messageScreen(language.say(kGameOverText)); }
 
 ScreenUpdate messageScreen(std::string_view text)
 {
-    ScreenUpdate update = screenOf(SceneRow{.buttons = kAllBlank, .picture = "noth"}, {});
+    ScreenUpdate update = screenOf(SceneRow{.buttons = kAllBlank, .picture = "noth"}, {}, japanese());
     update.text = std::string(text);
     return update;
 }
 
-ScreenUpdate continueClick(GameState &state)
+ScreenUpdate continueClick(GameState &state, const Language &language)
 {
     if (state.WaitClick != 1)
         return {};
     ++state.Scene;
     state.WaitClick = 0;
-    return ShowScene(state);
+    return ShowScene(state, language);
 }
 
-ScreenUpdate verbClick(GameState &state, Button button)
+ScreenUpdate verbClick(GameState &state, Button button, const Language &language)
 {
     // The branch is chosen once; what it changes leads into no other branch.
     if (const TravelRow *travel = findTravel(button, state)) {
         state.Scene = travel->to;
-        return ShowScene(state);
+        return ShowScene(state, language);
     }
     if (const ActionRow *action = findAction(button, state))
-        return actInPlace(state, *action);
+        return actInPlace(state, *action, language);
     return {};
 }
 
-ScreenUpdate startOver(GameState &state) { return enterGame(state, Progress{}); }
+ScreenUpdate startOver(GameState &state, const Language &language) { return enterGame(state, Progress{}, language); }
 
-ScreenUpdate enterGame(GameState &state, const Progress &progress)
+ScreenUpdate enterGame(GameState &state, const Progress &progress, const Language &language)
 {
     static_cast<Progress &>(state) = progress;
     state.WaitClick = 0;
     state.CreditStep = 0;
-    ScreenUpdate update = ShowScene(state);
+    ScreenUpdate update = ShowScene(state, language);
     if (update.timer == TimerChange::Kept)
         update.timer = TimerChange::Stop;
     return update;

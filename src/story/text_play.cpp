@@ -18,8 +18,8 @@ enum class Command : std::uint8_t { Save, Load, StartOver, Exit, Repeat, Help };
 struct Key {
     char typed;
     Command command;
-    // Listed under a screen where nothing can be pressed; empty: not listed.
-    std::string_view menuCaption{};
+    // Listed under a screen where nothing can be pressed; none: not listed.
+    Words menuCaption{};
 };
 
 constexpr std::array<Key, 7> kKeys{{
@@ -46,9 +46,11 @@ std::string asLines(std::string_view text)
     return lines;
 }
 
-std::string pictureLine(std::string_view description)
+std::string pictureLine(std::string_view description, const Language &language)
 {
-    return asLines(std::string(texts::kBeforePicture).append(description).append(texts::kAfterPicture));
+    return asLines(std::string(language.say(texts::kBeforePicture))
+                       .append(description)
+                       .append(language.say(texts::kAfterPicture)));
 }
 
 std::string_view withoutBlanks(std::string_view text)
@@ -112,26 +114,27 @@ std::string listLine(const std::vector<std::pair<std::string, std::string_view>>
     return asLines(line);
 }
 
-std::string menuLine()
+std::string menuLine(const Language &language)
 {
     std::vector<std::pair<std::string, std::string_view>> entries;
     for (const Key &key : kKeys) {
-        if (!key.menuCaption.empty())
-            entries.emplace_back(std::string(1, key.typed), key.menuCaption);
+        if (key.menuCaption.japanese)
+            entries.emplace_back(std::string(1, key.typed), language.say(key.menuCaption));
     }
     return listLine(entries);
 }
 
-std::string titleScreen()
+std::string titleScreen(const Language &language)
 {
-    return pictureLine(pictureDescription(kTitlePicture)) + asLines(texts::kTitleReadOn) + menuLine();
+    return pictureLine(pictureDescription(kTitlePicture, language), language)
+           + asLines(language.say(texts::kTitleReadOn)) + menuLine(language);
 }
 
-std::string helpList()
+std::string helpList(const Language &language)
 {
     std::string lines = "\n";
-    for (const std::string_view row : texts::kTextHelp)
-        lines += asLines(row);
+    for (const Words row : texts::kTextHelp)
+        lines += asLines(language.say(row));
     return lines;
 }
 
@@ -141,11 +144,11 @@ TextReply prompting(std::string text, TimerChange timer = TimerChange::Kept)
     return {.text = std::move(text) + std::string(texts::kPrompt), .timer = timer};
 }
 
-TextReply answered(std::string_view words) { return prompting(asLines(words)); }
-
 } // namespace
 
-TextPlay::TextPlay(SaveFileAccess file) : file(std::move(file)) {}
+TextPlay::TextPlay(SaveFileAccess file, const Language &language) : file(std::move(file)), session(language) {}
+
+TextReply TextPlay::answered(Words words) const { return prompting(asLines(session.say(words))); }
 
 TextReply TextPlay::start() { return perform(session.start()); }
 
@@ -179,7 +182,7 @@ TextReply TextPlay::line(std::string_view typed)
     case Command::Repeat:
         return prompting(currentScreen());
     case Command::Help:
-        return prompting(helpList());
+        return prompting(helpList(session.language()));
     }
     return answered(texts::kNotUnderstood);
 }
@@ -230,11 +233,11 @@ TextReply TextPlay::readOn()
 std::string TextPlay::screen(const Answer &answer) const
 {
     if (answer.frame == Frame::Title)
-        return titleScreen();
+        return titleScreen(session.language());
     if (answer.notice) {
         std::string lines = "\n";
         if (!answer.notice->description.empty())
-            lines += pictureLine(answer.notice->description);
+            lines += pictureLine(answer.notice->description, session.language());
         return lines + asLines(answer.notice->text) + underText();
     }
     // A game entered on a scene that shows nothing new: the screen as it stands.
@@ -246,11 +249,12 @@ std::string TextPlay::screen(const Answer &answer) const
 std::string TextPlay::currentScreen() const
 {
     if (session.onTitle())
-        return "\n" + titleScreen();
+        return "\n" + titleScreen(session.language());
     const Shown &shown = session.shown();
     std::string lines = "\n";
-    if (const std::string_view description = pictureDescription(shown.picture); !description.empty())
-        lines += pictureLine(description);
+    if (const std::string_view description = pictureDescription(shown.picture, session.language());
+        !description.empty())
+        lines += pictureLine(description, session.language());
     if (!shown.text.empty())
         lines += asLines(shown.text);
     return lines + underText();
@@ -266,9 +270,9 @@ std::string TextPlay::underText() const
     }
     std::string lines = usable.empty() ? std::string() : listLine(usable);
     if (session.textWaits())
-        lines += asLines(texts::kReadOn);
+        lines += asLines(session.say(texts::kReadOn));
     else if (usable.empty() && !shown.creditsRunning)
-        lines += menuLine(); // game over, or the end: only the File menu leads on
+        lines += menuLine(session.language()); // game over, or the end: only the File menu leads on
     return lines;
 }
 

@@ -38,7 +38,8 @@ struct TextReply {
 
 class TextPlay {
 public:
-    explicit TextPlay(SaveFileAccess file);
+    // Played in language, Japanese unless told another.
+    explicit TextPlay(SaveFileAccess file, const Language &language = japanese());
 
     // The title screen, with the lines that can be typed there.
     TextReply start();
@@ -53,6 +54,7 @@ public:
     const Game &game() const { return session; }
 
 private:
+    TextReply answered(Words words) const;
     TextReply perform(const Answer &answer);
     TextReply press(Button button);
     TextReply readOn();

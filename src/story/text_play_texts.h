@@ -14,8 +14,8 @@ namespace story::texts {
 inline constexpr std::string_view kPrompt = "> ";
 
 // A picture's description stands on a line of its own, between these.
-inline constexpr std::string_view kBeforePicture = "［";
-inline constexpr std::string_view kAfterPicture = "］";
+inline constexpr Words kBeforePicture = words("terminal: before a picture's description", "［");
+inline constexpr Words kAfterPicture = words("terminal: after a picture's description", "］");
 
 // Lists of what can be typed, such as "1 見る  4 移動": the key, kAfterKey and
 // the caption, kBetweenChoices apart.
@@ -24,25 +24,29 @@ inline constexpr std::string_view kBetweenChoices = "  ";
 
 // Under a text that waits, and on the title screen, where the same empty line
 // loads the saved game.
-inline constexpr std::string_view kReadOn = "（Enter で続きを読みます）";
-inline constexpr std::string_view kTitleReadOn = "（Enter で、保存した続きから遊びます）";
+inline constexpr Words kReadOn = words("terminal: under a text that waits", "（Enter で続きを読みます）");
+inline constexpr Words kTitleReadOn =
+    words("terminal: on the title screen, where Enter loads the saved game", "（Enter で、保存した続きから遊びます）");
 
 // One short line for a line that changes nothing.
-inline constexpr std::string_view kNotUnderstood = "わかりません。h で使える入力を表示します。";
-inline constexpr std::string_view kButtonUnusable = "そのボタンはいま押せません。";
-inline constexpr std::string_view kNothingToRead = "いま読み進める文はありません。";
+inline constexpr Words kNotUnderstood =
+    words("terminal: a line it cannot take", "わかりません。h で使える入力を表示します。");
+inline constexpr Words kButtonUnusable =
+    words("terminal: a button's number while the button cannot be pressed", "そのボタンはいま押せません。");
+inline constexpr Words kNothingToRead =
+    words("terminal: Enter while no text waits", "いま読み進める文はありません。");
 
-// The help list, one line a row.
-inline constexpr std::array<std::string_view, 9> kTextHelp{
-    "1～4  そのボタンを押す",
-    "Enter  続きを読む（タイトル画面では、保存した続きから遊ぶ）",
-    "s  保存",
-    "l  呼出",
-    "n  はじめから",
-    "q  終了（保存しません）",
-    "r  いまの画面をもう一度表示",
-    "h ?  この一覧",
-    "Ctrl+D  遊んでいるゲームを保存して終了",
+// The help list, one line a row: what is typed, two blanks, what it does.
+inline constexpr std::array<Words, 9> kTextHelp{
+    words("terminal: help list", "1～4  そのボタンを押す"),
+    words("terminal: help list", "Enter  続きを読む（タイトル画面では、保存した続きから遊ぶ）"),
+    words("terminal: help list", "s  保存"),
+    words("terminal: help list", "l  呼出"),
+    words("terminal: help list", "n  はじめから"),
+    words("terminal: help list", "q  終了（保存しません）"),
+    words("terminal: help list", "r  いまの画面をもう一度表示"),
+    words("terminal: help list", "h ?  この一覧"),
+    words("terminal: help list", "Ctrl+D  遊んでいるゲームを保存して終了"),
 };
 
 } // namespace story::texts

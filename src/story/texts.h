@@ -1,83 +1,121 @@
 #pragma once
 
+#include "story/captions.h"
+#include "story/words.h"
+
 #include <array>
 #include <string_view>
 
 // The game's own words beside the story's: the window's title and menus, the
-// boxes, and what Load and Save say when they fail. UTF-8, as every text of
-// the story.
+// boxes, what Load and Save say when they fail, and the command line's help.
+// UTF-8, as every text of the story; a front-end shows each in the game's
+// language through Game::say().
 namespace story::texts {
 
-inline constexpr std::string_view kGameTitle = "ぴ・こ・ぱ・ろ　モル・ケッタ";
+inline constexpr Words kGameTitle =
+    words("the game's title: the window's title bar and the boxes' titles", "ぴ・こ・ぱ・ろ　モル・ケッタ");
 
 // The menu bar. No caption carries an access key.
-inline constexpr std::string_view kFileMenu = "ファイル";
-inline constexpr std::string_view kSaveItem = "保存";
-inline constexpr std::string_view kLoadItem = "呼出";
-inline constexpr std::string_view kStartOverItem = "はじめから";
-inline constexpr std::string_view kExitItem = "終了";
-inline constexpr std::string_view kHelpMenu = "ヘルプ";
-inline constexpr std::string_view kReadmeItem = "README(要IE3～)";
-inline constexpr std::string_view kVersionItem = "バージョン";
+inline constexpr Words kFileMenu = words("menu bar", "ファイル");
+inline constexpr Words kSaveItem = words("File menu", "保存");
+inline constexpr Words kLoadItem = words("File menu", "呼出");
+inline constexpr Words kStartOverItem = words("File menu", "はじめから");
+inline constexpr Words kExitItem = words("File menu: ends the game at once, without saving", "終了");
+inline constexpr Words kHelpMenu = words("menu bar", "ヘルプ");
+inline constexpr Words kReadmeItem =
+    words("Help menu: opens the README page; it says the page needs Internet Explorer 3 or later", "README(要IE3～)");
+inline constexpr Words kVersionItem = words("Help menu", "バージョン");
 
 // What the buttons read before any scene sets them, Command1 first.
-inline constexpr std::array<std::string_view, 4> kCreatedCaptions{"話す", "逃げる", "戦う", "移動"};
+inline constexpr std::array<Words, 4> kCreatedCaptions{captions::kTalk, captions::kFlee, captions::kFight,
+                                                       captions::kGo};
 
-// The version box: three lines, each after a carriage return.
-inline constexpr std::string_view kVersion = "ぴ・こ・ぱ・ろモル・ケッタ\r         Ver.1.10\r 1998.9.27";
+// The version box: the title, then two lines, each after a carriage return.
+inline constexpr Words kVersionTitle = words("version box, first line: the game's title", "ぴ・こ・ぱ・ろモル・ケッタ");
+inline constexpr std::string_view kVersionLines = "\r         Ver.1.10\r 1998.9.27";
 
 // A failed save names the file after this line, or says why there was none:
 // the game folder refused it, and without HOME there is no user folder.
-inline constexpr std::string_view kSaveFailed = "保存できませんでした。";
-inline constexpr std::string_view kNoUserFolder =
-    "ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。";
+inline constexpr Words kSaveFailed =
+    words("box: a save that could not be written; the file's path, or why there is none, follows",
+          "保存できませんでした。");
+inline constexpr Words kNoUserFolder =
+    words("box: after a failed save, why there is no file to name",
+          "ゲームのフォルダには書き込めず、ホームフォルダ（HOME）も設定されていないため、保存できる場所がありません。");
 // What Load says when it finds no save it can use: in a box during a game,
 // on the game screen before any.
-inline constexpr std::string_view kNoSave = "セーブデータがありません。";
-inline constexpr std::string_view kUnreadableSave = "セーブデータを読み込めませんでした。";
-inline constexpr std::string_view kNoSaveScreen = "　セーブデータがありません。「はじめから」を選んでください。";
-inline constexpr std::string_view kUnreadableSaveScreen =
-    "　セーブデータを読み込めませんでした。「はじめから」を選んでください。";
+inline constexpr Words kNoSave = words("box: Load found no saved game", "セーブデータがありません。");
+inline constexpr Words kUnreadableSave =
+    words("box: Load could not read the saved game", "セーブデータを読み込めませんでした。");
+inline constexpr Words kNoSaveScreen = words("text area: Load found no saved game before any game was started",
+                                             "　セーブデータがありません。「はじめから」を選んでください。");
+inline constexpr Words kUnreadableSaveScreen =
+    words("text area: Load could not read the saved game before any game was started",
+          "　セーブデータを読み込めませんでした。「はじめから」を選んでください。");
 
-// The README command's failures; the second names the page after it.
-inline constexpr std::string_view kReadmeMissing = "readme.html が見つかりません。";
-inline constexpr std::string_view kBrowserFailed = "ブラウザを開けませんでした。次のページを直接開いてください。";
+// The README page in this language, in the program's folder, and the
+// README command's failures; the second names the page after it.
+inline constexpr Words kReadmePage = words(
+    "the README page's file name, beside the program: a translation of the page, or the Japanese one", "readme.html");
+inline constexpr Words kReadmeMissing =
+    words("box: the README page is missing; %s stands for its file name", "%s が見つかりません。");
+inline constexpr Words kBrowserFailed = words("box: no web browser opened the README page; the page's path follows",
+                                              "ブラウザを開けませんでした。次のページを直接開いてください。");
+
+// What "morketta --help" prints; %s is the list of the languages' codes.
+inline constexpr Words kHelp =
+    words("command line: morketta --help",
+          "Usage: morketta [--scale N] [--speak] [--lang CODE]\n"
+          "  or:  morketta --text [--lang CODE]\n"
+          "Play ぴ・こ・ぱ・ろ　モル・ケッタ, a small point-and-click adventure in Japanese.\n"
+          "\n"
+          "      --scale N    open the window N times larger (N is 1, 2, 3 or 4)\n"
+          "      --speak      read every text aloud in the game's own voice (V switches it)\n"
+          "      --text       play in this terminal, line by line, without a window\n"
+          "      --lang CODE  play in the language CODE (%s)\n"
+          "      --help       display this help and exit\n"
+          "      --version    output version information and exit\n"
+          "\n"
+          "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
+          "else in the user's data folder; the window and --text share it. See morketta(6).\n");
 
 // What a screen reader and the game's own voice hear beside the story's texts,
 // and the few keys' words that only they need.
 // The title screen's line, after its picture's description.
-inline constexpr std::string_view kTitleLine =
-    "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。";
+inline constexpr Words kTitleLine = words("screen reader: the title screen's line, after the picture's description",
+                                          "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。");
 // Said in place of the "▼" that ends a waiting text.
-inline constexpr std::string_view kWaitCue = "次へ";
+inline constexpr Words kWaitCue = words("screen reader: said for the mark that ends a text waiting for a click", "次へ");
 // Before the captions of the buttons that can be used now, and between them.
-inline constexpr std::string_view kChoicesLead = "選択肢：";
-inline constexpr std::string_view kChoiceSeparator = "、";
+inline constexpr Words kChoicesLead = words("screen reader: before the captions of the buttons that can be used", "選択肢：");
+inline constexpr Words kChoiceSeparator = words("screen reader: between two captions of buttons", "、");
 // Before the new caption of the button that keeps the focus.
-inline constexpr std::string_view kFocusedLead = "選択中のボタン：";
+inline constexpr Words kFocusedLead = words("screen reader: before the new caption of the focused button", "選択中のボタン：");
 // Said, and shown nowhere, once the save is written or the text copied.
-inline constexpr std::string_view kSaved = "保存しました";
-inline constexpr std::string_view kCopied = "コピーしました";
+inline constexpr Words kSaved = words("screen reader: the save was written", "保存しました");
+inline constexpr Words kCopied = words("screen reader: the text was copied", "コピーしました");
 // The game's own voice switched on and off with V, or not to be had.
-inline constexpr std::string_view kVoiceOn = "ゲームの声で読み上げます";
-inline constexpr std::string_view kVoiceOff = "ゲームの声を止めます";
-inline constexpr std::string_view kNoVoice = "読み上げに使える音声がありません。";
+inline constexpr Words kVoiceOn = words("the game's voice: switched on", "ゲームの声で読み上げます");
+inline constexpr Words kVoiceOff = words("the game's voice: switched off", "ゲームの声を止めます");
+inline constexpr Words kNoVoice = words("box: no voice to speak with", "読み上げに使える音声がありません。");
 // The keys' list that F1 shows, a line for each key.
-inline constexpr std::string_view kKeys = "キーの一覧\r"
-                                          "Tab、Shift+Tab：ボタンを選ぶ\r"
-                                          "スペース、Enter：ボタンを押す、文章を先へ進める\r"
-                                          "1～4：上から1～4番目のボタンを押す\r"
-                                          "R：最後の読み上げをもう一度\r"
-                                          "H：これまでの文章\r"
-                                          "V：ゲームの声で読み上げる、止める\r"
-                                          "Ctrl+C：文章をコピー\r"
-                                          "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了\r"
-                                          "F10：メニュー\r"
-                                          "F1：この一覧";
+inline constexpr std::array<Words, 11> kKeys{
+    words("the keys' list: its title", "キーの一覧"),
+    words("the keys' list", "Tab、Shift+Tab：ボタンを選ぶ"),
+    words("the keys' list", "スペース、Enter：ボタンを押す、文章を先へ進める"),
+    words("the keys' list", "1～4：上から1～4番目のボタンを押す"),
+    words("the keys' list", "R：最後の読み上げをもう一度"),
+    words("the keys' list", "H：これまでの文章"),
+    words("the keys' list", "V：ゲームの声で読み上げる、止める"),
+    words("the keys' list", "Ctrl+C：文章をコピー"),
+    words("the keys' list", "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了"),
+    words("the keys' list", "F10：メニュー"),
+    words("the keys' list", "F1：この一覧"),
+};
 // The history that H shows: its title, its line while it is empty, its button.
-inline constexpr std::string_view kHistoryTitle = "これまでの文章";
-inline constexpr std::string_view kHistoryEmpty = "まだ文章はありません。";
-inline constexpr std::string_view kClose = "閉じる";
+inline constexpr Words kHistoryTitle = words("the history of texts: its title", "これまでの文章");
+inline constexpr Words kHistoryEmpty = words("the history of texts: before any text", "まだ文章はありません。");
+inline constexpr Words kClose = words("the history of texts: its button", "閉じる");
 
 } // namespace story::texts
 
@@ -86,10 +124,11 @@ inline constexpr std::string_view kClose = "閉じる";
 // when the browser will not keep the save, and the button that closes a box.
 namespace story::texts {
 
-inline constexpr std::string_view kExportItem = "セーブを書き出す";
-inline constexpr std::string_view kImportItem = "セーブを読み込む";
-inline constexpr std::string_view kSavesWillNotLast =
-    "このブラウザには保存できません。ページを閉じると、セーブデータは残りません。";
-inline constexpr std::string_view kOkButton = "OK";
+inline constexpr Words kExportItem = words("File menu of the browser page: the save, to a file", "セーブを書き出す");
+inline constexpr Words kImportItem = words("File menu of the browser page: the save, from a file", "セーブを読み込む");
+inline constexpr Words kSavesWillNotLast =
+    words("box of the browser page: it cannot keep the save",
+          "このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
+inline constexpr Words kOkButton = words("the button that closes a box of the browser page", "OK");
 
 } // namespace story::texts

@@ -2,6 +2,7 @@
 
 #include "story/flag_rule.h"
 #include "story/screen_update.h"
+#include "story/words.h"
 
 #include <optional>
 
@@ -22,8 +23,8 @@ struct ActionRow {
     Button button = Button::Command1;
     std::uint8_t scene = 0;
     FlagRule when{};
-    const char *line1 = nullptr;
-    const char *line2 = nullptr;
+    Words line1{};
+    Words line2{};
     const char *picture = nullptr;
     bool waits = false; // the text ends in "▼": all four buttons off, WaitClick 1
     bool disablesCommand3 = false;

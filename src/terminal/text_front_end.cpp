@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-TextFrontEnd::TextFrontEnd(const QString &programFolder, QObject *parent)
+TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &language, QObject *parent)
     : QObject(parent), saveSlot(programFolder),
       play({.read = [this] { return saveSlot.read(); },
             .write =
@@ -12,7 +12,8 @@ TextFrontEnd::TextFrontEnd(const QString &programFolder, QObject *parent)
                     lastSaveWritten = saveSlot.write(bytes);
                     return lastSaveWritten;
                 },
-            .where = [this] { return saveSlot.where().toStdString(); }})
+            .where = [this] { return saveSlot.where().toStdString(); }},
+           language)
 {
     credits.setInterval(story::kCreditsIntervalMs);
     // A coarse timer may drift by 5 %; the slides keep their five seconds.

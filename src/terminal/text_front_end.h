@@ -16,8 +16,10 @@ class TextFrontEnd : public QObject {
     Q_OBJECT
 
 public:
-    // The save is found in programFolder, as the window finds it.
-    explicit TextFrontEnd(const QString &programFolder, QObject *parent = nullptr);
+    // The save is found in programFolder, as the window finds it; every word
+    // is in language.
+    explicit TextFrontEnd(const QString &programFolder, const story::Language &language = story::japanese(),
+                          QObject *parent = nullptr);
 
     // Plays until the session ends; gives the program's exit code.
     int exec();

@@ -1,4 +1,5 @@
 #include "story/game.h"
+#include "story/language.h"
 #include "story/pictures.h"
 #include "story/progress_format.h"
 #include "story/texts.h"
@@ -10,7 +11,8 @@
 // a plain object that the page takes in this order: titlePicture, save (bytes
 // to keep), download (bytes to hand the player), message (a box), then the
 // whole screen as shown() has it, frame included, timer, and notice (for the
-// live region). Bytes cross as Uint8Array, texts as UTF-8 strings.
+// live region). Bytes cross as Uint8Array, texts as UTF-8 strings, languages
+// as their codes.
 
 namespace {
 
@@ -44,7 +46,7 @@ const char *timerName(story::TimerChange change)
     return "kept";
 }
 
-val objectOf(const story::Answer &answer)
+val objectOf(const story::Answer &answer, const story::Language &language)
 {
     val out = val::object();
     if (answer.titlePicture)
@@ -57,29 +59,50 @@ val objectOf(const story::Answer &answer)
         out.set("message", *answer.message);
     out.set("timer", std::string(timerName(answer.update.timer)));
     if (answer.notice)
-        out.set("notice", story::spokenForm(*answer.notice));
+        out.set("notice", story::spokenForm(*answer.notice, language));
+    return out;
+}
+
+// The language of a code, Japanese for one the game has not.
+const story::Language &languageCalled(const std::string &code)
+{
+    const story::Language *language = story::languageOf(code);
+    return language ? *language : story::japanese();
+}
+
+val stringsOf(const std::vector<std::string> &strings)
+{
+    val out = val::array();
+    for (const std::string &text : strings)
+        out.call<void>("push", text);
     return out;
 }
 
 class WebSession {
 public:
-    val start() { return objectOf(game.start()); }
-    val startOver() { return objectOf(game.startOver()); }
-    val load(const val &stored) { return objectOf(game.load(saveReadOf(stored))); }
-    val titleClick(const val &stored) { return objectOf(game.titleClick(saveReadOf(stored))); }
-    val save() { return objectOf(game.save()); }
-    val close() { return objectOf(game.close()); }
+    // In the game's own language, or in the one a code names.
+    WebSession() = default;
+    explicit WebSession(const std::string &language) : game(languageCalled(language)) {}
+
+    val start() { return said(game.start()); }
+    val startOver() { return said(game.startOver()); }
+    val load(const val &stored) { return said(game.load(saveReadOf(stored))); }
+    val titleClick(const val &stored) { return said(game.titleClick(saveReadOf(stored))); }
+    val save() { return said(game.save()); }
+    val close() { return said(game.close()); }
     val verb(int index)
     {
         if (index < 0 || index >= int(story::kButtonCount))
-            return objectOf({});
-        return objectOf(game.verb(static_cast<story::Button>(index)));
+            return said({});
+        return said(game.verb(static_cast<story::Button>(index)));
     }
-    val continueClick() { return objectOf(game.continueClick()); }
-    val creditsTick() { return objectOf(game.creditsTick()); }
-    val exportSave(const val &stored) const { return objectOf(game.exportSave(saveReadOf(stored))); }
-    val importSave(const val &picked) { return objectOf(game.importSave(saveReadOf(picked))); }
-    val saveRefused() { return objectOf(game.saveRefused()); }
+    val continueClick() { return said(game.continueClick()); }
+    val creditsTick() { return said(game.creditsTick()); }
+    val exportSave(const val &stored) const { return said(game.exportSave(saveReadOf(stored))); }
+    val importSave(const val &picked) { return said(game.importSave(saveReadOf(picked))); }
+    val saveRefused() { return said(game.saveRefused()); }
+    val changeLanguage(const std::string &language) { return said(game.changeLanguage(languageCalled(language))); }
+    std::string language() const { return std::string(game.language().code()); }
 
     bool onTitle() const { return game.onTitle(); }
     bool textWaits() const { return game.textWaits(); }
@@ -109,23 +132,50 @@ public:
     {
         namespace t = story::texts;
         val out = val::object();
-        const std::pair<const char *, std::string_view> words[] = {
+        const std::pair<const char *, story::Words> words[] = {
             {"title", t::kGameTitle},       {"fileMenu", t::kFileMenu},     {"saveItem", t::kSaveItem},
             {"loadItem", t::kLoadItem},     {"startOverItem", t::kStartOverItem},
             {"exportItem", t::kExportItem}, {"importItem", t::kImportItem}, {"helpMenu", t::kHelpMenu},
-            {"readmeItem", t::kReadmeItem}, {"versionItem", t::kVersionItem}, {"version", t::kVersion},
-            {"ok", t::kOkButton},
+            {"readmeItem", t::kReadmeItem}, {"versionItem", t::kVersionItem}, {"ok", t::kOkButton},
+            {"readmePage", t::kReadmePage},
         };
         for (const auto &[name, text] : words)
-            out.set(name, std::string(text));
+            out.set(name, std::string(game.say(text)));
+        out.set("version", game.versionBox());
         return out;
     }
 
+    std::string pictureDescription(const std::string &name) const
+    {
+        return std::string(story::pictureDescription(name, game.language()));
+    }
+    // Where a picture is looked for, without the extension, the first that is there shown.
+    val pictureFiles(const std::string &name) const { return stringsOf(story::pictureFiles(name, game.language())); }
+
 private:
+    val said(const story::Answer &answer) const { return objectOf(answer, game.language()); }
+
     story::Game game;
 };
 
-std::string pictureDescription(const std::string &name) { return std::string(story::pictureDescription(name)); }
+// Every language, as code and its name in itself, for a menu of languages.
+val languages()
+{
+    val all = val::array();
+    for (const story::Language &language : story::languages()) {
+        val entry = val::object();
+        entry.set("code", std::string(language.code()));
+        entry.set("name", std::string(language.name()));
+        all.call<void>("push", entry);
+    }
+    return all;
+}
+
+// The code of the first of the preferred languages, best first, that the game has.
+std::string preferredLanguage(const val &preferences)
+{
+    return std::string(story::preferredLanguage(emscripten::vecFromJSArray<std::string>(preferences)).code());
+}
 
 val pictureNames()
 {
@@ -142,6 +192,7 @@ EMSCRIPTEN_BINDINGS(morketta)
     using emscripten::class_;
     class_<WebSession>("Session")
         .constructor<>()
+        .constructor<std::string>()
         .function("start", &WebSession::start)
         .function("startOver", &WebSession::startOver)
         .function("load", &WebSession::load)
@@ -154,11 +205,16 @@ EMSCRIPTEN_BINDINGS(morketta)
         .function("exportSave", &WebSession::exportSave)
         .function("importSave", &WebSession::importSave)
         .function("saveRefused", &WebSession::saveRefused)
+        .function("changeLanguage", &WebSession::changeLanguage)
+        .function("language", &WebSession::language)
+        .function("pictureDescription", &WebSession::pictureDescription)
+        .function("pictureFiles", &WebSession::pictureFiles)
         .function("onTitle", &WebSession::onTitle)
         .function("textWaits", &WebSession::textWaits)
         .function("shown", &WebSession::shown)
         .function("words", &WebSession::words);
-    emscripten::function("pictureDescription", &pictureDescription);
+    emscripten::function("languages", &languages);
+    emscripten::function("preferredLanguage", &preferredLanguage);
     emscripten::function("pictureNames", &pictureNames);
     emscripten::constant("creditsIntervalMs", story::kCreditsIntervalMs);
     // A file is read no further than this: one byte past the largest save,

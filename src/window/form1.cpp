@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "story/pictures.h"
 #include "story/texts.h"
 #include "window/announcer.h"
 #include "window/desktop_browser.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,10 +52,10 @@ QWidget *createFrame(QWidget *parent, const char *name, const QColor &colour)
     return frame;
 }
 
-QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geometry)
+QPushButton *createButton(QWidget *frame, story::Button which, const QString &caption, const QRect &geometry)
 {
     const std::size_t index = story::indexOf(which);
-    auto *button = new VerbButton(fromStory(story::texts::kCreatedCaptions[index]), frame);
+    auto *button = new VerbButton(caption, frame);
     const QByteArray name = "Command" + QByteArray::number(int(index) + 1);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -67,10 +69,10 @@ QPushButton *createButton(QWidget *frame, story::Button which, const QRect &geom
 
 } // namespace
 
-Form1::Form1(const QString &programFolder, QWidget *parent)
+Form1::Form1(const QString &programFolder, const story::Language &language, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      programFolder(programFolder), saveSlot(programFolder), browserFactory([this] {
+      programFolder(programFolder), saveSlot(programFolder), game(language), browserFactory([this] {
           // The opener may fail after this window is gone.
           return std::make_unique<DesktopBrowser>([window = QPointer<Form1>(this)] {
               if (window)
@@ -79,7 +81,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
       })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(fromStory(story::texts::kGameTitle));
+    setWindowTitle(say(story::texts::kGameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icon/viza.xpm")));
     useGameLookForMenusAndBoxes();
     createControls();
@@ -119,10 +121,13 @@ void Form1::createControls()
     // and from the bottom up: each covers the top pixel of the one below it, and
     // Tab starts at the bottom button (Qt's setTabOrder cannot move Command1 to
     // the end of the chain).
-    Command4 = createButton(Frame1, story::Button::Command4, layout::kCommand4);
-    Command3 = createButton(Frame1, story::Button::Command3, layout::kCommand3);
-    Command2 = createButton(Frame1, story::Button::Command2, layout::kCommand2);
-    Command1 = createButton(Frame1, story::Button::Command1, layout::kCommand1);
+    const auto created = [this](story::Button which) {
+        return fromStory(game.shown().buttons[story::indexOf(which)].caption);
+    };
+    Command4 = createButton(Frame1, story::Button::Command4, created(story::Button::Command4), layout::kCommand4);
+    Command3 = createButton(Frame1, story::Button::Command3, created(story::Button::Command3), layout::kCommand3);
+    Command2 = createButton(Frame1, story::Button::Command2, created(story::Button::Command2), layout::kCommand2);
+    Command1 = createButton(Frame1, story::Button::Command1, created(story::Button::Command1), layout::kCommand1);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -144,7 +149,7 @@ void Form1::createControls()
 
     // The client area stays on screen on both screens.
     announcer = new Announcer(client);
-    voice = new Voice(this);
+    voice = new Voice(QLocale(fromStory(game.language().code())).language(), this);
 }
 
 void Form1::createKeys()
@@ -164,28 +169,28 @@ void Form1::createKeys()
 
 void Form1::createActions()
 {
-    idsave = new QAction(fromStory(story::texts::kSaveItem), this);
+    idsave = new QAction(say(story::texts::kSaveItem), this);
     idsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(idsave, &QAction::triggered, this, &Form1::idsave_Click);
 
-    idload = new QAction(fromStory(story::texts::kLoadItem), this);
+    idload = new QAction(say(story::texts::kLoadItem), this);
     idload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(idload, &QAction::triggered, this, &Form1::idload_Click);
 
-    idstr = new QAction(fromStory(story::texts::kStartOverItem), this);
+    idstr = new QAction(say(story::texts::kStartOverItem), this);
     connect(idstr, &QAction::triggered, this, &Form1::idstr_Click);
 
     wake = new QAction(this);
     wake->setSeparator(true);
 
-    idend = new QAction(fromStory(story::texts::kExitItem), this);
+    idend = new QAction(say(story::texts::kExitItem), this);
     idend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(idend, &QAction::triggered, this, &Form1::idend_Click);
 
-    onreadme = new QAction(fromStory(story::texts::kReadmeItem), this);
+    onreadme = new QAction(say(story::texts::kReadmeItem), this);
     connect(onreadme, &QAction::triggered, this, &Form1::onreadme_Click);
 
-    idver = new QAction(fromStory(story::texts::kVersionItem), this);
+    idver = new QAction(say(story::texts::kVersionItem), this);
     connect(idver, &QAction::triggered, this, &Form1::idver_Click);
 
     const std::pair<QAction *, const char *> names[] = {{idsave, "idsave"},   {idload, "idload"},
@@ -207,10 +212,10 @@ void Form1::createMenus()
 {
     setMenuBar(new GameMenuBar(this));
     // No caption carries an access key, so no "&" may be read as one.
-    idfiles = menuBar()->addMenu(fromStory(story::texts::kFileMenu));
+    idfiles = menuBar()->addMenu(say(story::texts::kFileMenu));
     idfiles->setObjectName(QStringLiteral("idfiles"));
     idfiles->addActions({idsave, idload, idstr, wake, idend});
-    help = menuBar()->addMenu(fromStory(story::texts::kHelpMenu));
+    help = menuBar()->addMenu(say(story::texts::kHelpMenu));
     help->setObjectName(QStringLiteral("help"));
     help->addActions({onreadme, idver});
     addActions({idsave, idload, idstr, idend});
@@ -240,9 +245,14 @@ void Form1::SetPicture(const QString &name, PictureView *view)
 {
     if (!view)
         view = Image1;
-    const QString path = QDir(assetFolder()).filePath(name + fromStory(game.state().PicExt));
+    QString path;
+    for (const std::string &file : story::pictureFiles(toStory(name), game.language())) {
+        path = QDir(assetFolder()).filePath(fromStory(file) + fromStory(game.state().PicExt));
+        if (QFileInfo::exists(path))
+            break;
+    }
     QString whyNot;
-    if (!view->showFile(path, name, &whyNot))
+    if (!view->showFile(path, name, fromStory(story::pictureDescription(toStory(name), game.language())), &whyNot))
         qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
 }
 
@@ -290,9 +300,9 @@ void Form1::perform(const story::Answer &answer)
     // A screen reader hears each step once, and the focus stays on the buttons.
     QStringList spoken;
     if (answer.notice)
-        spoken << fromStory(story::spokenForm(*answer.notice));
+        spoken << fromStory(story::spokenForm(*answer.notice, game.language()));
     if (focusedCaption && focusWidget() == focused)
-        spoken << fromStory(story::spokenFocus(*focusedCaption));
+        spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
     if (answer.copy)
         QApplication::clipboard()->setText(fromStoryLines(*answer.copy));
     if (answer.confirmation && saved)
@@ -322,8 +332,10 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::tell(const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, fromStory(story::texts::kGameTitle), text, QMessageBox::Ok, this);
+    QMessageBox box(icon, say(story::texts::kGameTitle), text, QMessageBox::Ok, this);
     box.exec();
 }
+
+QString Form1::say(story::Words words) const { return fromStory(game.say(words)); }
 
 QString Form1::assetFolder() const { return savefile::assetFolderOf(programFolder); }

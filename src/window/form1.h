@@ -25,8 +25,10 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Pictures, the save file and the page are found in programFolder.
-    explicit Form1(const QString &programFolder, QWidget *parent = nullptr);
+    // Pictures, the save file and the page are found in programFolder; every
+    // word is in language.
+    explicit Form1(const QString &programFolder, const story::Language &language = story::japanese(),
+                   QWidget *parent = nullptr);
 
     // The README command's browser; the desktop's default browser unless set.
     void setBrowserFactory(BrowserFactory factory) { browserFactory = std::move(factory); }
@@ -94,6 +96,8 @@ private:
     void perform(const story::Answer &answer);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
+    // One of the game's own words, in the game's language.
+    QString say(story::Words words) const;
     // Tells a screen reader and the game's voice, once the window has been
     // active: before, a screen reader would not hear it, or would cut it off
     // with the window's title.

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString Form1::readmePage() const { return QDir(programFolder).filePath(QStringLiteral("readme.html")); }
+QString Form1::readmePage() const
+{
+    return QDir(programFolder).filePath(fromStory(game.say(story::texts::kReadmePage)));
+}
 
 void Form1::onreadme_Click()
 {
     if (!QFileInfo(readmePage()).isFile()) {
-        tell(fromStory(story::texts::kReadmeMissing), QMessageBox::Warning);
+        tell(fromStory(game.say(story::texts::kReadmeMissing, game.say(story::texts::kReadmePage))),
+             QMessageBox::Warning);
         return;
     }
     const std::unique_ptr<Browser> browser = browserFactory();
@@ -23,7 +27,7 @@ void Form1::onreadme_Click()
 void Form1::tellBrowserFailed()
 {
     // The player is told where the page is, to open it by hand.
-    tell(fromStory(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(readmePage()), QMessageBox::Warning);
+    tell(say(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(readmePage()), QMessageBox::Warning);
 }
 
-void Form1::idver_Click() { tell(fromStoryLines(story::texts::kVersion), QMessageBox::NoIcon); }
+void Form1::idver_Click() { tell(fromStoryLines(game.versionBox()), QMessageBox::NoIcon); }

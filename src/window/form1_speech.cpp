@@ -50,21 +50,21 @@ void Form1::showHistory()
     QStringList lines;
     for (const std::string &text : game.history())
         lines << fromStoryLines(text);
-    HistoryDialog history(fromStory(story::texts::kHistoryTitle), lines, fromStory(story::texts::kClose), this);
+    HistoryDialog history(say(story::texts::kHistoryTitle), lines, say(story::texts::kClose), this);
     history.exec();
 }
 
-void Form1::showKeys() { tell(fromStoryLines(story::texts::kKeys), QMessageBox::NoIcon); }
+void Form1::showKeys() { tell(fromStoryLines(game.keyList()), QMessageBox::NoIcon); }
 
 void Form1::switchVoice()
 {
     if (voice->isOn()) {
         voice->switchOff();
-        speak({fromStory(story::texts::kVoiceOff)});
+        speak({say(story::texts::kVoiceOff)});
     } else if (voice->switchOn()) {
-        speak({fromStory(story::texts::kVoiceOn)});
+        speak({say(story::texts::kVoiceOn)});
     } else {
-        tell(fromStory(story::texts::kNoVoice), QMessageBox::Warning);
+        tell(say(story::texts::kNoVoice), QMessageBox::Warning);
     }
 }
 

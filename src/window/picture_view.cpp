@@ -1,8 +1,5 @@
 #include "window/picture_view.h"
 
-#include "story/pictures.h"
-#include "window/story_text.h"
-
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,12 +9,13 @@ PictureView::PictureView(bool bordered, QWidget *parent) : QWidget(parent), bord
     setFocusPolicy(Qt::NoFocus);
 }
 
-bool PictureView::showFile(const QString &newPath, const QString &newName, QString *whyNot)
+bool PictureView::showFile(const QString &newPath, const QString &newName, const QString &description,
+                           QString *whyNot)
 {
     path = newPath;
     name = newName;
     shown = cache.scaled(path, inside().size(), devicePixelRatioF(), whyNot);
-    setAccessibleName(fromStory(story::pictureDescription(toStory(name))));
+    setAccessibleName(description);
     update();
     return !shown.isNull();
 }

@@ -18,10 +18,11 @@ class PictureView : public QWidget {
 public:
     explicit PictureView(bool bordered, QWidget *parent = nullptr);
 
-    // Shows the picture in the file at path under its name. A file that cannot
-    // be shown leaves the view empty and gives false and the reason in whyNot;
-    // the name is kept either way.
-    bool showFile(const QString &path, const QString &name, QString *whyNot);
+    // Shows the picture in the file at path under its name, and tells a
+    // screen reader its description. A file that cannot be shown leaves the
+    // view empty and gives false and the reason in whyNot; the name is kept
+    // either way.
+    bool showFile(const QString &path, const QString &name, const QString &description, QString *whyNot);
     QString pictureName() const { return name; }
     // What the view draws: the picture scaled to its pixels.
     const QImage &picture() const { return shown; }

@@ -92,5 +92,5 @@ void VerbButton::paintEvent(QPaintEvent *)
     }
 
     if (focused)
-        drawFocusRect(painter, this->rect().adjusted(4, 4, -4, -4));
+        drawFocusRect(painter, captionRoom().adjusted(-1, -1, 1, 1));
 }

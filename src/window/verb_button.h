@@ -12,6 +12,10 @@ class VerbButton : public QPushButton {
 public:
     explicit VerbButton(const QString &caption, QWidget *parent = nullptr);
 
+    // The room a caption has inside the dotted focus rectangle, which a
+    // caption of any language must fit.
+    QRect captionRoom() const { return rect().adjusted(5, 5, -5, -5); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

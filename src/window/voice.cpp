@@ -7,8 +7,8 @@
 
 namespace {
 
-// The first engine that works and speaks Japanese, else the first that works.
-QTextToSpeech *japaneseEngine(QObject *parent)
+// The first engine that works and speaks language, else the first that works.
+QTextToSpeech *engineSpeaking(QLocale::Language language, QObject *parent)
 {
     QTextToSpeech *anyWorking = nullptr;
     for (const QString &name : QTextToSpeech::availableEngines()) {
@@ -18,9 +18,9 @@ QTextToSpeech *japaneseEngine(QObject *parent)
             continue;
         }
         const QList<QLocale> locales = engine->availableLocales();
-        const auto japanese = std::ranges::find(locales, QLocale::Japanese, &QLocale::language);
-        if (japanese != locales.end()) {
-            engine->setLocale(*japanese);
+        const auto speaking = std::ranges::find(locales, language, &QLocale::language);
+        if (speaking != locales.end()) {
+            engine->setLocale(*speaking);
             delete anyWorking;
             return engine;
         }
@@ -34,13 +34,13 @@ QTextToSpeech *japaneseEngine(QObject *parent)
 
 } // namespace
 
-Voice::Voice(QObject *parent) : QObject(parent) {}
+Voice::Voice(QLocale::Language language, QObject *parent) : QObject(parent), language(language) {}
 
 bool Voice::switchOn()
 {
     if (!tried) {
         tried = true;
-        engine = japaneseEngine(this);
+        engine = engineSpeaking(language, this);
     }
     on = engine && engine->state() != QTextToSpeech::Error;
     return on;

@@ -47,9 +47,9 @@ void ProgramFolder::writeSaveFile(const QByteArray &bytes) const
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-void ProgramFolder::writePage() const
+void ProgramFolder::writePage(const QString &name) const
 {
-    QFile page(QDir(path()).filePath(QStringLiteral("readme.html")));
+    QFile page(QDir(path()).filePath(name));
     if (!page.open(QIODevice::WriteOnly) || page.write("<!doctype html><title>t</title>") < 0)
         qFatal("cannot write the page");
 }

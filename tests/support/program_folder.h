@@ -20,7 +20,7 @@ public:
     void writeSaveFile(const QByteArray &bytes) const;
 
     // A small README page beside the program, for the README command to open.
-    void writePage() const;
+    void writePage(const QString &name = QStringLiteral("readme.html")) const;
 
     void removeAssetFolder() const;
     // Makes it an installed game's folder, which the game never writes to.

@@ -1,6 +1,6 @@
 #include "scripted_play.h"
 
-ScriptedPlay::ScriptedPlay(Echo echo, std::optional<std::string> saved)
+ScriptedPlay::ScriptedPlay(Echo echo, std::optional<std::string> saved, const story::Language &language)
     : echo(echo), file(std::make_shared<File>(File{.bytes = std::move(saved)})),
       session({.read = [file = file] { return file->bytes ? story::SaveRead::of(*file->bytes) : story::SaveRead::missing(); },
                .write =
@@ -10,7 +10,8 @@ ScriptedPlay::ScriptedPlay(Echo echo, std::optional<std::string> saved)
                        file->bytes = std::string(written);
                        return true;
                    },
-               .where = [] { return std::string(kScriptedSavePath); }})
+               .where = [] { return std::string(kScriptedSavePath); }},
+              language)
 {
     show(session.start());
 }

@@ -18,7 +18,8 @@ public:
     // A terminal shows each typed line after the prompt; a pipe shows none.
     enum class Echo { Typed, None };
 
-    explicit ScriptedPlay(Echo echo, std::optional<std::string> saved = std::nullopt);
+    explicit ScriptedPlay(Echo echo, std::optional<std::string> saved = std::nullopt,
+                          const story::Language &language = story::japanese());
 
     void type(std::string_view line);
     // One tick of the credits timer.

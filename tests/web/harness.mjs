@@ -106,13 +106,18 @@ function creditsOnCall() {
   };
 }
 
-export async function openGame(context, url, { viewport = { width: 804, height: 680 }, before } = {}) {
+// The page as a browser shows it whose languages are these, best first:
+// Japanese, the game's own, unless told others.
+export async function openGame(context, url, { viewport = { width: 804, height: 680 }, before, languages = ['ja'] } = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.errors = errors;
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(creditsOnCall);
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+  }, languages);
   if (before)
     await page.evaluateOnNewDocument(before);
   await page.goto(url);
@@ -125,11 +130,12 @@ export async function waitForSession(page) {
   await page.evaluate(() => document.fonts.ready);
 }
 
-// A second session, from the same compiled module, in the same page.
+// A second session, from the same compiled module, in the same page and in
+// the page's language.
 export async function twinOf(page) {
   return page.evaluateHandle(async () => {
     const create = (await import('./morketta.mjs')).default;
-    const session = new (await create()).Session();
+    const session = new (await create()).Session(document.documentElement.lang);
     session.start();
     return session;
   });
@@ -167,7 +173,8 @@ export async function screenOf(page) {
     const image = $('Image1').getAttribute('src');
     return {
       frame: $('Frame1').hidden ? 'title' : 'game',
-      picture: image ? image.replace(/^pictures\/(.*)\.png$/, '$1') : '',
+      // A translation's own picture lies in its folder, under the same name.
+      picture: image ? image.replace(/^pictures\/(?:[^/]+\/)?([^/]+)\.png$/, '$1') : '',
       text: $('Label1').textContent,
       buttons: ['Command1', 'Command2', 'Command3', 'Command4'].map((id) => ({
         caption: $(id).textContent,

@@ -66,7 +66,7 @@ export class MenuBar {
   }
 
   itemsOf(title) {
-    return [...this.menuOf(title).querySelectorAll('[role="menuitem"]')];
+    return [...this.menuOf(title).querySelectorAll('[role="menuitem"], [role="menuitemradio"]')];
   }
 
   openMenu(title, focus) {

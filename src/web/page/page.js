@@ -10,8 +10,27 @@ import { SaveSlot } from './save_slot.js';
 const $ = (id) => document.getElementById(id);
 
 const game = await createMorketta();
-const session = new game.Session();
 const slot = new SaveSlot();
+
+// The language asked for in the address (?lang=en), else the one chosen
+// last, else the browser's; the session takes the first of them it has.
+const languageKey = 'morketta-language';
+function rememberedLanguage() {
+  try {
+    return localStorage.getItem(languageKey);
+  } catch {
+    return null; // storage refused: the browser's languages decide
+  }
+}
+function rememberLanguage(code) {
+  try {
+    localStorage.setItem(languageKey, code);
+  } catch {
+    // Not remembered; this page still speaks it.
+  }
+}
+const asked = [new URLSearchParams(location.search).get('lang'), rememberedLanguage(), ...navigator.languages];
+const session = new game.Session(game.preferredLanguage(asked.filter(Boolean)));
 
 const verbs = ['Command1', 'Command2', 'Command3', 'Command4'].map($);
 const tabOrder = [...verbs].reverse();
@@ -23,6 +42,7 @@ let downloadUrl = null;
 
 function putWords() {
   const words = session.words();
+  document.documentElement.lang = session.language();
   document.title = words.title;
   $('heading').textContent = words.title;
   const captions = {
@@ -49,14 +69,37 @@ function putWords() {
   }
   $('boxTitle').textContent = words.title;
   $('boxOk').textContent = words.ok;
+  for (const item of languageItems)
+    item.setAttribute('aria-checked', String(item.lang === session.language()));
   return words;
 }
 
+// The Help menu's languages, each named in itself.
+const languageItems = game.languages().map(({ code, name }) => {
+  const item = document.createElement('button');
+  item.type = 'button';
+  item.id = `lang-${code}`;
+  item.setAttribute('role', 'menuitemradio');
+  item.lang = code;
+  item.textContent = name;
+  return item;
+});
+const languageSeparator = document.createElement('div');
+languageSeparator.setAttribute('role', 'separator');
+$('idver').after(languageSeparator, ...languageItems);
+
 const pictureUrl = (name) => `pictures/${name}.png`;
 
+// A picture that draws words has one of its own in a translation; where
+// that is not there, the game's own is shown.
 function showPicture(image, name) {
-  image.src = pictureUrl(name);
-  image.alt = game.pictureDescription(name);
+  const [first, ...others] = session.pictureFiles(name);
+  image.onerror = () => {
+    if (others.length > 0)
+      image.src = pictureUrl(others.shift());
+  };
+  image.src = pictureUrl(first);
+  image.alt = session.pictureDescription(name);
 }
 
 // Every picture loaded and decoded ahead, and kept, so that a new picture
@@ -65,7 +108,7 @@ const keptPictures = [];
 function loadPicturesAhead() {
   for (const name of game.pictureNames()) {
     const image = new Image();
-    image.src = pictureUrl(name);
+    image.src = pictureUrl(session.pictureFiles(name)[0]);
     image.decode().catch(() => {});
     keptPictures.push(image);
   }
@@ -171,16 +214,29 @@ async function importPicked(input) {
   perform(session.importSave(bytes));
 }
 
-const words = putWords();
+let words = putWords();
 const commands = {
   idsave: () => perform(session.save()),
   idload: () => perform(session.load(slot.read())),
   idstr: () => perform(session.startOver()),
   idexport: () => perform(session.exportSave(slot.read())),
   idimport: () => $('importfile').click(),
-  onreadme: () => window.open('readme.html', '_blank', 'noopener'),
+  onreadme: () => window.open(words.readmePage, '_blank', 'noopener'),
   idver: () => tell(words.version),
 };
+for (const item of languageItems) {
+  commands[item.id] = () => {
+    rememberLanguage(item.lang);
+    const answer = session.changeLanguage(item.lang);
+    words = putWords();
+    // Described again in the new words.
+    shownPicture = null;
+    if (session.onTitle())
+      $('Image2').alt = session.pictureDescription('open');
+    perform(answer);
+    loadPicturesAhead();
+  };
+}
 const menuBar = new MenuBar($('menubar'), (id) => commands[id]());
 
 verbs.forEach((verb, i) => verb.addEventListener('click', () => perform(session.verb(i))));
