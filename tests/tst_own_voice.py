@@ -21,6 +21,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sup
 from private_desktop import Session  # noqa: E402
 
 STEP_TIMEOUT = 20.0
+# The pause between two keys, as a quick player's.
+KEY_PACE = 0.3
+# How long a text the game should not say is given to reach the server.
+UNHEARD = 1.0
 TITLE = "スペースキーで保存したゲームを呼び出します。"
 HOUSE = "バボン谷のvizaの家。　vizaの家の前だ。 選択肢：見る、移動"
 MAP = "どこに行きますか？"
@@ -102,7 +106,7 @@ def main():
 
         for key in ["F10", "Down", "Down", "Down", "Return", "space", "space"]:
             session.press(key)
-            time.sleep(0.3)
+            time.sleep(KEY_PACE)
         log.wait_for(HOUSE)
         said = len(log.received())
         # Any key stops the voice, here before it has read the house out.
@@ -113,12 +117,13 @@ def main():
         # on again, the voice says so, and R has it read the map after all.
         for key in ["v", "4"]:
             session.press(key)
-            time.sleep(0.3)
-        time.sleep(1.0)
+            time.sleep(KEY_PACE)
+        # Time for the map's text to reach the server, were the voice still on.
+        time.sleep(UNHEARD)
         silent = len(log.received())
         for key in ["v", "r"]:
             session.press(key)
-            time.sleep(0.3)
+            time.sleep(KEY_PACE)
         log.wait_for(MAP, silent)
         received = log.received()
         print("The game said:")
@@ -139,7 +144,9 @@ def main():
         with open(os.path.join(silent_game, "qt.conf"), "w") as conf:
             conf.write("[Paths]\nPlugins = plugins\n")
         silent = session.start_game(game_folder, "--speak", name="silent")
-        time.sleep(3.0)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while NO_ENGINE not in session.log("silent.log") and time.monotonic() < deadline:
+            time.sleep(0.05)
         if silent.poll() is not None:
             raise AssertionError("the game without a speech engine ended: %r" % session.log("silent.log"))
         printed = session.log("silent.log").splitlines()

@@ -27,6 +27,11 @@ from private_desktop import Session  # noqa: E402
 
 STEP_TIMEOUT = 20.0
 SKIPPED = 77
+# The pause between two keys of one step, as a quick player's.
+KEY_PACE = 0.3
+# How long Orca must have said nothing more before what it said is counted,
+# so that a late repetition would be among it.
+QUIET = 1.0
 
 TITLE = ("タイトル画面「ぴ・こ・ぱ・ろ　モル・ケッタ」とviza。"
          "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。")
@@ -114,6 +119,19 @@ class OrcaLog:
     def wait_for_speech(self, wanted, start):
         self.wait_for(wanted, start, repr(wanted), lambda: self.speech(start))
 
+    def wait_until_quiet(self, seconds):
+        """Waits until Orca has spoken nothing new for seconds."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        spoken, since = len(self.speech()), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = len(self.speech())
+            if now != spoken:
+                spoken, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
+        raise AssertionError("Orca did not fall silent within %.0f s" % STEP_TIMEOUT)
+
 
 def orca_running():
     found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL)
@@ -151,10 +169,10 @@ def main():
             before = log.mark()
             for key in keys:
                 session.press(key)
-                time.sleep(0.3)
+                time.sleep(KEY_PACE)
             for words in spoken:
                 log.wait_for_speech(words, before)
-        time.sleep(1.0)
+        log.wait_until_quiet(QUIET)
 
         heard = log.speech(start)
         print("Orca said:")
