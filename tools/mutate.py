@@ -55,7 +55,7 @@ MUTATIONS = [
     ("save-line-without-trailing-blank", "src/story/progress_format.cpp",
      'bytes += " \\r\\n";', 'bytes += "\\r\\n";'),
     ("reader-rounds", "src/story/progress_format.cpp",
-     "const double whole = std::floor(value);", "const double whole = std::round(value);"),
+     "const double whole = std::floor(*value);", "const double whole = std::round(*value);"),
     ("reader-takes-256", "src/story/progress_format.cpp",
      "whole <= 255", "whole <= 256"),
     ("reader-no-size-limit", "src/story/progress_format.cpp",
