@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh --tests
-ctest --test-dir build --output-on-failure
+# Four at a time: most of the long tests wait on a browser, a terminal or the
+# credits' real five seconds rather than on the processor.
+ctest --test-dir build --output-on-failure --parallel 4
 bash tools/sanitize.sh
 bash tools/fuzz.sh 20
 bash tools/memcheck.sh
