@@ -35,10 +35,11 @@ Announcer::Announcer(QWidget *stage) : QObject(stage), stage(stage)
     Q_UNUSED(installed);
 }
 
+bool Announcer::heard() { return QAccessible::isActive(); }
+
 void Announcer::announce(const QString &message)
 {
-    // Without a screen reader nobody would hear it.
-    if (message.isEmpty() || !QAccessible::isActive())
+    if (message.isEmpty() || !heard())
         return;
     QWidget *&notice = notices[next];
     next = (next + 1) % notices.size();

@@ -20,6 +20,8 @@ public:
     explicit Announcer(QWidget *stage);
 
     void announce(const QString &message);
+    // Whether a screen reader is there to hear a notice.
+    static bool heard();
 
 private:
     // A screen reader asks for a notice's name some time after it appeared;

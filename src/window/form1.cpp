@@ -297,14 +297,16 @@ void Form1::perform(const story::Answer &answer)
     const QWidget *focused = focusWidget();
     const std::optional<std::string> focusedCaption = newCaptionOfFocus(answer.update);
     apply(answer.update);
+    if (answer.copy)
+        QApplication::clipboard()->setText(fromStoryLines(*answer.copy));
+    if (!someoneListens())
+        return;
     // A screen reader hears each step once, and the focus stays on the buttons.
     QStringList spoken;
     if (answer.notice)
         spoken << fromStory(story::spokenForm(*answer.notice, game.language()));
     if (focusedCaption && focusWidget() == focused)
         spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
-    if (answer.copy)
-        QApplication::clipboard()->setText(fromStoryLines(*answer.copy));
     if (answer.confirmation && saved)
         spoken << fromStory(*answer.confirmation);
     speak(spoken);

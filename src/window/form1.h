@@ -102,6 +102,9 @@ private:
     // active: before, a screen reader would not hear it, or would cut it off
     // with the window's title.
     void speak(const QStringList &lines);
+    // Whether a screen reader or the game's voice would hear what is spoken;
+    // until the window is first active, words are held for one that may come.
+    bool someoneListens() const;
     // The caption that update gives the button with the focus, if it changes.
     std::optional<std::string> newCaptionOfFocus(const story::ScreenUpdate &update) const;
     // The verb button at index, as a click would, if it can be used.

@@ -25,6 +25,8 @@ void Form1::speak(const QStringList &lines)
     voice->say(lines.join(u' '));
 }
 
+bool Form1::someoneListens() const { return !activatedOnce || Announcer::heard() || voice->isOn(); }
+
 void Form1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce) {
