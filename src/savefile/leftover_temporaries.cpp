@@ -23,9 +23,8 @@ QString prefixFor(const QString &saveName) { return u'.' + saveName + QStringLit
 
 bool isUniqueLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); }
 
-bool isTemporaryOf(const QString &candidate, const QString &saveName)
+bool isTemporaryName(const QString &candidate, const QString &prefix)
 {
-    const QString prefix = prefixFor(saveName);
     if (candidate.size() != prefix.size() + kUniqueLetters || !candidate.startsWith(prefix, Qt::CaseSensitive))
         return false;
     const QStringView unique = QStringView(candidate).sliced(prefix.size());
@@ -49,16 +48,21 @@ void removeLeftoverTemporaries(const QString &saveFilePath)
         return;
     const QFileInfo save(files::replaceableFile(saveFilePath).value_or(saveFilePath));
     QDir folder = save.dir();
-    const QString saveName = save.fileName();
+    const QString prefix = prefixFor(save.fileName());
     const QDateTime writerGone = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
     // Every name is held to the exact pattern: a name filter would build and
-    // compile a regular expression at every save. Regular files only: a link
-    // or a folder of that name is not one of ours.
-    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // compile a regular expression at every save. The folder is listed by
+    // name alone, so that only a name of ours costs a look at the file; and
+    // of those, regular files only: a link or a folder is not one of ours.
+    QDirIterator entries(folder.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
-        const QFileInfo candidate = entries.nextFileInfo();
-        if (isTemporaryOf(candidate.fileName(), saveName) && candidate.lastModified() < writerGone)
-            folder.remove(candidate.fileName());
+        entries.next();
+        const QString name = entries.fileName();
+        if (!isTemporaryName(name, prefix))
+            continue;
+        const QFileInfo candidate(folder.filePath(name));
+        if (candidate.isFile() && !candidate.isSymLink() && candidate.lastModified() < writerGone)
+            folder.remove(name);
     }
 }
 
