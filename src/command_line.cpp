@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "scale_factor.h"
 #include "story/texts.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr int kFewestScale = 1;
-constexpr int kMostScale = 4;
 // The exit code GNU programs give for a command line they cannot use.
 constexpr int kUsageExitCode = 2;
 constexpr int kNoDisplayExitCode = 1;

@@ -6,13 +6,6 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr double kFewestScale = 1;
-constexpr double kMostScale = 4;
-
-} // namespace
-
 void dropUnusableScaleFactor()
 {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
