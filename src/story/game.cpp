@@ -215,12 +215,18 @@ std::string Game::saveFailed(std::string_view where) const
     return (std::string(say(texts::kSaveFailed)) += '\n') += where.empty() ? say(texts::kNoUserFolder) : where;
 }
 
+bool Game::canPress(Button button) const
+{
+    const ButtonShown &shown = screen.buttons[indexOf(button)];
+    return shown.enabled && !shown.caption.empty();
+}
+
 std::vector<std::string> Game::choices() const
 {
     std::vector<std::string> usable;
-    for (const ButtonShown &button : screen.buttons) {
-        if (button.enabled && !button.caption.empty())
-            usable.push_back(button.caption);
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        if (canPress(Button(i)))
+            usable.push_back(screen.buttons[i].caption);
     }
     return usable;
 }

@@ -164,7 +164,9 @@ public:
     bool inProgress() const { return started; }
     bool onTitle() const { return screen.frame == Frame::Title; }
     bool textWaits() const { return current.WaitClick == 1; }
-    // The captions of the buttons that can be used now, Command1 first.
+    // Whether button shows a caption and can be pressed now.
+    bool canPress(Button button) const;
+    // The captions of the buttons that can be pressed now, Command1 first.
     std::vector<std::string> choices() const;
 
 private:

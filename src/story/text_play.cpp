@@ -215,8 +215,7 @@ TextReply TextPlay::perform(const Answer &answer)
 
 TextReply TextPlay::press(Button button)
 {
-    const ButtonShown &shown = session.shown().buttons[indexOf(button)];
-    if (session.onTitle() || !shown.enabled || shown.caption.empty())
+    if (session.onTitle() || !session.canPress(button))
         return answered(texts::kButtonUnusable);
     return perform(session.verb(button));
 }
@@ -265,7 +264,7 @@ std::string TextPlay::underText() const
     std::vector<std::pair<std::string, std::string_view>> usable;
     const Shown &shown = session.shown();
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        if (shown.buttons[i].enabled && !shown.buttons[i].caption.empty())
+        if (session.canPress(Button(i)))
             usable.emplace_back(std::to_string(i + 1), shown.buttons[i].caption);
     }
     std::string lines = usable.empty() ? std::string() : listLine(usable);
