@@ -154,11 +154,15 @@ void ScenesTest::continueClick_data()
     QTest::newRow("to-the-speech") << 10 << 1 << 11 << kKaqSpeech << 1;
     QTest::newRow("to-the-tears") << 11 << 1 << 10 << kKaqTears << 0;
     QTest::newRow("to-game-over") << 20 << 1 << 21 << kGameOver << 0;
-    QTest::newRow("to-a-number-without-scene") << 2 << 1 << 3 << kBefore.text << 0;
+    QTest::newRow("trade-to-the-flute") << 21 << 1 << 20 << kFluteGiven << 0;
+    QTest::newRow("flute-to-the-hermit") << 39 << 1 << 40 << kHermit << 0;
+    QTest::newRow("to-the-hermit-talk") << 40 << 1 << 41 << kHermitTalk[0] << 1;
+    QTest::newRow("to-the-credits") << 46 << 1 << 47 << kBefore.text << 0;
+    // A click waiting where no text waits leads nowhere.
+    QTest::newRow("nothing-put-up-there") << 2 << 1 << 2 << kBefore.text << 1;
     QTest::newRow("nothing-waits-opening") << 0 << 0 << 0 << kBefore.text << 0;
     QTest::newRow("nothing-waits-game-over") << 21 << 0 << 21 << kBefore.text << 0;
     QTest::newRow("nothing-waits-credits") << 47 << 0 << 47 << kBefore.text << 0;
-    QTest::newRow("wraps-at-the-last-number") << 255 << 1 << 0 << kOpening1 << 1;
 }
 
 void ScenesTest::continueClick()

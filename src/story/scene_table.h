@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/flag_rule.h"
+#include "story/scenes.h"
 #include "story/screen_cells.h"
 
 #include <optional>
@@ -17,25 +18,25 @@ struct FlaggedCells {
 };
 
 // One scene as it is presented: the buttons, then the picture and the text
-// of one or two lines; a waiting text ends in "▼" and sets WaitClick. A null
-// picture or text keeps what is on screen.
+// of one or two lines. A null picture or text keeps what is on screen.
+// A scene whose text waits (it ends in "▼" and sets WaitClick) names the
+// scene that a click on it leads to. A scene may also set a story flag, stay
+// at another scene without presenting it, or start the credits.
 struct SceneRow {
     std::uint8_t scene = 0;
     ButtonCells buttons = kAllKept;
     const char *picture = nullptr;
     Words line1{};
     Words line2{};
-    bool waits = false;
     std::optional<FlaggedCells> flagged{};
+    std::optional<std::uint8_t> next{};
+    std::uint8_t Progress::*raises = nullptr;
+    std::optional<std::uint8_t> staysAt{};
+    bool startsCredits = false;
 };
 
 // The row of a scene number, or nothing for a number that has no scene.
 const SceneRow *findScene(std::uint8_t scene);
-
-// Scene 21, the game-over screen, shows only this text.
-constexpr std::uint8_t kGameOverScene = 21;
-constexpr Words kGameOverText =
-    words("scene 21: game over", "　ゲームオーバーです。ロードするか始めからやり直してください。");
 
 // What the row puts on screen in language, with its flagged cells where
 // their rule holds.

@@ -13,7 +13,7 @@ ScreenUpdate actInPlace(GameState &state, const ActionRow &action, const Languag
     if (action.picture)
         update.picture = action.picture;
     for (ButtonUpdate &button : update.buttons) {
-        if (action.waits)
+        if (action.next)
             button.enabled = false;
         if (action.blanksCaptions)
             button.caption = std::string();
@@ -24,48 +24,47 @@ ScreenUpdate actInPlace(GameState &state, const ActionRow &action, const Languag
         state.*action.raises = 1;
     if (action.waitsAt)
         state.Scene = *action.waitsAt;
-    if (action.waits)
+    if (action.next)
         state.WaitClick = 1;
     return update;
+}
+
+// Where a click on the waiting text leads: the scene or the verb that put the
+// text up names it.
+std::optional<std::uint8_t> nextAfterClick(std::uint8_t scene)
+{
+    if (const SceneRow *row = findScene(scene); row && row->next)
+        return row->next;
+    return nextAfterWaiting(scene);
 }
 
 } // namespace
 
 ScreenUpdate ShowScene(GameState &state, const Language &language)
 {
-    const std::uint8_t scene = state.Scene;
-    if (scene == kGameOverScene)
-        return ShowGameOver(language);
-    const SceneRow *row = findScene(scene);
+    const SceneRow *row = findScene(state.Scene);
     if (!row)
         return {};
     ScreenUpdate update = screenOf(*row, state, language);
-    if (row->waits)
+    if (row->next)
         state.WaitClick = 1;
-    switch (scene) {
-    case 12: // KaQ weeps and the game stays at his place without presenting it again.
-        state.KaqMoved = 1;
-        state.Scene = 10;
-        break;
-    case 22: // Kanbar gives the flute, likewise.
-        state.GotFlute = 1;
-        state.Scene = 20;
-        break;
-    case 47:
+    if (row->raises)
+        state.*row->raises = 1;
+    if (row->staysAt)
+        state.Scene = *row->staysAt;
+    if (row->startsCredits) {
         state.CreditStep = 0;
         update.timer = TimerChange::Start;
-        break;
-    default:
-        break;
     }
     return update;
 }
 
-ScreenUpdate ShowGameOver(const Language &language) { return messageScreen(language.say(kGameOverText)); }
+ScreenUpdate ShowGameOver(const Language &language) { return screenOf(*findScene(scenes::kGameOver), {}, language); }
 
 ScreenUpdate messageScreen(std::string_view text)
 {
-    ScreenUpdate update = screenOf(SceneRow{.buttons = kAllBlank, .picture = "noth"}, {}, japanese());
+    // The game-over screen's look: no picture to speak of, no verbs.
+    ScreenUpdate update = ShowGameOver(japanese());
     update.text = std::string(text);
     return update;
 }
@@ -74,7 +73,10 @@ ScreenUpdate continueClick(GameState &state, const Language &language)
 {
     if (state.WaitClick != 1)
         return {};
-    ++state.Scene;
+    const std::optional<std::uint8_t> next = nextAfterClick(state.Scene);
+    if (!next)
+        return {};
+    state.Scene = *next;
     state.WaitClick = 0;
     return ShowScene(state, language);
 }
