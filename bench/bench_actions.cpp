@@ -272,8 +272,8 @@ int main(int argc, char *argv[])
     using story::Button;
     const auto click = [](const char *name) { return Input{Input::Kind::Click, name}; };
     const auto command = [](const char *name) { return Input{Input::Kind::Command, name}; };
-    story::GameState credits = at(46);
-    credits.CreditStep = 3;
+    // The credits' first scene starts the timer, which the tick needs.
+    const story::GameState credits = at(47);
     const Action actions[] = {
         {"見る at the house (text)", at(2), click("Command1"), [](story::Game &s) { return verb(s, Button::Command1); }},
         {"聞く KaQ (text)", at(10), click("Command2"), [](story::Game &s) { return verb(s, Button::Command2); }},

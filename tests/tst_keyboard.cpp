@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -106,7 +107,8 @@ void KeyboardTest::wholeStoryByKeys()
         QVERIFY2(notices.size() == (focusRenamed ? 2 : 1), where + " notices " + QByteArray::number(notices.size()));
         QString spoken = road.text;
         spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        spoken.remove(u'▼');
+        // The mark is said in words, the blank before it gone with it.
+        spoken.remove(QRegularExpression(QStringLiteral(" ?▼")));
         QVERIFY2(notices.first().contains(spoken) && !notices.first().contains(u'▼'), qPrintable(notices.first()));
         const QString description = QString::fromUtf8(story::pictureDescription(road.picture));
         QCOMPARE(notices.first().startsWith(description), road.picture != shownPicture);

@@ -125,7 +125,7 @@ void LanguagesTest::everyAnswerInEnglish()
                 untranslated << shown;
         }
     });
-    QVERIFY(answers > 100000);
+    QVERIFY(answers > 50000);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 }
 

@@ -52,6 +52,9 @@ private slots:
     void enteringAGameStartsClean();
     void failedLoad_data();
     void failedLoad();
+    void loadsOfEveryScene_data();
+    void loadsOfEveryScene();
+    void nothingWrittenAfterExit();
     void saveFailedNamesTheFile();
     void notices_data();
     void notices();
@@ -246,9 +249,13 @@ void SessionTest::enteringAGameStartsClean_data()
     QTest::newRow("loaded-kanbar") << saveOf({.Scene = 20, .KaqMoved = 1, .GotSword = 1})
                                    << Screen{{kLook, kAsk, kGiveSword, kGo}, "++++", "kam", kKanbar, false} << 0 << false
                                    << 20;
-    QTest::newRow("loaded-unseen-scene") << saveOf({.Scene = 5, .KaqMoved = 1}) << Screen{} << 0 << false << 5;
+    // A save made by hand in the middle of a conversation resumes at its start.
+    QTest::newRow("loaded-mid-speech") << saveOf({.Scene = 11})
+                                       << Screen{{kLook, kAsk, QString(), kGo}, "++-+", "kq", kKaq, false} << 0 << false
+                                       << 10;
     QTest::newRow("loaded-credits") << saveOf({.Scene = 47, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1})
-                                    << Screen{} << 0 << true << 47;
+                                    << Screen{{kLook, kAsk, QString(), kGo}, "++-+", "sen", kHermit, false} << 0 << false
+                                    << 40;
 }
 
 void SessionTest::enteringAGameStartsClean()
@@ -290,6 +297,10 @@ void SessionTest::failedLoad_data()
         {"negative-flag", " 20 \r\n -0.5 \r\n 1 \r\n 0 \r\n 0 \r\n"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n", 8)},
         {"too-long", kFreshSave + QByteArray(5000, '\n')},
+        // Numbers the story has no scene for: nothing could be shown.
+        {"scene-without-a-scene", " 5 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n"},
+        {"waiting-number", " 39 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"},
+        {"last-number", " 255 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"},
     };
     for (const bool during : {false, true}) {
         const char *when = during ? "during-a-game" : "before-any-game";
@@ -338,6 +349,64 @@ void SessionTest::failedLoad()
         QCOMPARE(answer.frame, story::Frame::Game);
         QCOMPARE(shown(game), (Screen{kBlankCaptions, "----", "noth", told, false}));
     }
+}
+
+void SessionTest::loadsOfEveryScene_data()
+{
+    QTest::addColumn<bool>("duringAGame");
+    QTest::addColumn<int>("scene");
+    for (const bool during : {false, true}) {
+        for (int scene = 0; scene <= 255; ++scene)
+            QTest::addRow("%s-%d", during ? "during-a-game" : "before-any-game", scene) << during << scene;
+    }
+}
+
+void SessionTest::loadsOfEveryScene()
+{
+    QFETCH(bool, duringAGame);
+    QFETCH(int, scene);
+    // The numbers the story presents; every other is refused.
+    static const QList<int> kScenes{0, 1, 2, 9, 10, 11, 12, 20, 21, 22, 30, 40, 41, 42, 43, 44, 45, 46, 47};
+    const Progress saved{std::uint8_t(scene), 1, 1, 0, 0};
+    Game game;
+    game.start();
+    if (duringAGame)
+        game = gameAt(at({.Scene = 30, .GotSword = 1}));
+    const GameState before = game.state();
+
+    const story::Answer answer = game.load(fileHolding(saveOf(saved)));
+    QVERIFY(!answer.save);
+    if (!kScenes.contains(scene)) {
+        QCOMPARE(answer.message.has_value(), duringAGame);
+        QCOMPARE(answer.frame.has_value(), !duringAGame);
+        if (duringAGame)
+            QCOMPARE(game.state(), before);
+        else
+            QCOMPARE(QString::fromStdString(game.shown().text), kUnreadableSaveScreen);
+        return;
+    }
+    // The start of the conversation, where Save would have put it; every
+    // front-end then has a picture, a text and buttons that lead on.
+    QVERIFY(!answer.message);
+    QCOMPARE(answer.frame, story::Frame::Game);
+    QCOMPARE(int(game.state().Scene), int(story::CheckpointScene(std::uint8_t(scene))));
+    QCOMPARE(int(game.state().WaitClick), game.state().Scene <= 1 ? 1 : 0);
+    QVERIFY(!game.shown().picture.empty() && !game.shown().text.empty());
+    QVERIFY(game.textWaits() || !game.choices().empty());
+    QCOMPARE(written(game.save()), saveOf({game.state().Scene, 1, 1, 0, 0}));
+}
+
+void SessionTest::nothingWrittenAfterExit()
+{
+    Game game = gameAt(at({.Scene = 20, .GotSword = 1}));
+    QVERIFY(game.exit().ends);
+    for (const story::Input input : {story::Input::Save, story::Input::Close, story::Input::StartOver,
+                                     story::Input::Load, story::Input::Command1, story::Input::ReadOn}) {
+        QVERIFY(!game.canTake(input));
+        QVERIFY(!game.take(input, [] { return fileHolding(kFreshSave); }).save);
+    }
+    QVERIFY(!game.startOver().save);
+    QVERIFY(!game.save().save && !game.close().save);
 }
 
 void SessionTest::saveFailedNamesTheFile()
@@ -400,10 +469,11 @@ void SessionTest::spokenForm_data()
         << QStringLiteral("地図") << kMap << QStringList{kBabon, kKeis, kChiyo, kPake}
         << QStringLiteral("地図。") + kMap + u' ' + kChoicesLead + kBabon + kChoiceSeparator + kKeis + kChoiceSeparator
                + kChiyo + kChoiceSeparator + kPake;
-    // The mark after an ordinary space in the opening, after a quote elsewhere.
+    // The mark after an ordinary space in the opening, after a quote
+    // elsewhere; the blank goes with the mark.
     QTest::newRow("waiting-mark-in-words")
         << QString() << kOpening1 << QStringList()
-        << QStringLiteral("　人は何故生きているのだろう。 　生きる意味とは何だろう。 ") + kWaitCue;
+        << QStringLiteral("　人は何故生きているのだろう。 　生きる意味とは何だろう。") + kWaitCue;
     QTest::newRow("waiting-line-in-words") << QString() << kKaqSpeech << QStringList{}
                                            << kKaqSpeech.chopped(1) + kWaitCue;
 }

@@ -1,4 +1,4 @@
-// What the session says beyond the screen: the title's line, the last notice
+// What the session says beyond the screen: the title's line, the screen
 // again, the confirmations and the history of the texts shown.
 #include "golden_texts.h"
 #include "road.h"
@@ -33,6 +33,15 @@ QStringList fromUtf8(const std::vector<std::string> &texts)
     return converted;
 }
 
+// Each text of the history in the story's form, its lines a carriage return apart.
+QStringList fromUtf8(const std::vector<story::Lines> &texts)
+{
+    QStringList converted;
+    for (const story::Lines &lines : texts)
+        converted << fromUtf8(lines).join(u'\r');
+    return converted;
+}
+
 // A game started over and played on the shortest road for steps actions.
 story::Game playedFor(std::size_t steps)
 {
@@ -56,8 +65,8 @@ class SessionWordsTest : public QObject {
 
 private slots:
     void titleTellsHowToBegin();
-    void repeatSaysTheLastNoticeAgain_data();
-    void repeatSaysTheLastNoticeAgain();
+    void repeatSaysTheScreenAgain_data();
+    void repeatSaysTheScreenAgain();
     void confirmations_data();
     void confirmations();
     void history_data();
@@ -77,22 +86,23 @@ void SessionWordsTest::titleTellsHowToBegin()
     QCOMPARE(fromUtf8(game.history()), QStringList{kHistoryEmpty});
 }
 
-void SessionWordsTest::repeatSaysTheLastNoticeAgain_data()
+void SessionWordsTest::repeatSaysTheScreenAgain_data()
 {
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("extra"); // what happens after the steps
     QTest::addColumn<story::Notice>("notice");
 
     QTest::newRow("house") << 2 << QString() << story::Notice{description("home"), utf8(kHouse), utf8({kLook, kGo})};
-    QTest::newRow("waiting-text") << 5 << QString() << story::Notice{{}, utf8(kAskKaq), {}};
-    // A confirmation is no notice: the story's last words come again.
+    // The picture is described again, though the text that waits did not change it.
+    QTest::newRow("waiting-text") << 5 << QString() << story::Notice{description("kq"), utf8(kAskKaq), {}};
+    // A confirmation is no notice: the screen comes again.
     QTest::newRow("after-save") << 2 << QStringLiteral("save")
                                 << story::Notice{description("home"), utf8(kHouse), utf8({kLook, kGo})};
     QTest::newRow("after-copy") << 3 << QStringLiteral("copy")
                                 << story::Notice{description("map"), utf8(kMap), utf8({kBabon, kKeis, kChiyo, kPake})};
 }
 
-void SessionWordsTest::repeatSaysTheLastNoticeAgain()
+void SessionWordsTest::repeatSaysTheScreenAgain()
 {
     QFETCH(int, steps);
     QFETCH(QString, extra);

@@ -2,6 +2,7 @@
 
 #include "story/pictures.h"
 #include "story/progress_format.h"
+#include "story/scene_table.h"
 #include "story/story.h"
 #include "story/story_rules.h"
 #include "story/texts.h"
@@ -12,12 +13,6 @@ namespace {
 // A long play keeps its last texts; nobody reads further back than this.
 constexpr std::size_t kTextsKept = 200;
 constexpr std::string_view kWaitMark = "▼";
-
-void replaceAll(std::string &text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 // A waiting text as the history lists it: without the mark and the blank before it.
 std::string withoutWaitMark(std::string_view text)
@@ -31,6 +26,28 @@ std::string withoutWaitMark(std::string_view text)
 }
 
 constexpr Words kDescriptionEnd = words("screen reader: between a picture's description and the text", "。");
+
+// A save the game can go on from, at the start of the conversation that its
+// scene belongs to, as Save would have written it. A scene the story has not
+// is refused as a damaged file is: there would be nothing to show.
+std::optional<Progress> resumable(const SaveRead &read)
+{
+    if (read.found != SaveRead::Found::Bytes)
+        return std::nullopt;
+    std::optional<Progress> progress = decodeProgress(read.bytes);
+    if (!progress || !findScene(progress->Scene))
+        return std::nullopt;
+    progress->Scene = CheckpointScene(progress->Scene);
+    return progress;
+}
+
+std::string joined(const Lines &lines, std::string_view between)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        (text += i == 0 ? std::string_view() : between) += lines[i];
+    return text;
+}
 
 } // namespace
 
@@ -48,13 +65,13 @@ Game::Game(const Language &language) : words(&language)
     }
 }
 
-std::string Game::versionBox() const { return std::string(say(texts::kVersionTitle)) += texts::kVersionLines; }
+Lines Game::versionBox() const { return linesOf(std::string(say(texts::kVersionTitle)) += texts::kVersionLines); }
 
-std::string Game::keyList() const
+Lines Game::keyList() const
 {
-    std::string list;
-    for (const Words line : texts::kKeys)
-        (list += list.empty() ? "" : "\r") += say(line);
+    Lines list{std::string(say(texts::kKeysTitle))};
+    for (const KeyLine &line : keyLines())
+        list.emplace_back(say(line.line));
     return list;
 }
 
@@ -66,10 +83,102 @@ Answer Game::start()
     answer.titlePicture = std::string(kTitlePicture);
     answer.update.timer = TimerChange::Stop;
     screen.creditsRunning = false;
-    answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture, *words)),
-                           .text = std::string(say(texts::kTitleLine))};
-    lastNotice = answer.notice;
+    answer.notice = repeat().notice;
     return answer;
+}
+
+Answer Game::take(Input input, const SaveReader &file)
+{
+    if (!canTake(input))
+        return {};
+    const auto read = [&] { return file ? file() : SaveRead::missing(); };
+    switch (input) {
+    case Input::Command1:
+    case Input::Command2:
+    case Input::Command3:
+    case Input::Command4:
+        return verb(Button(static_cast<std::uint8_t>(input) - static_cast<std::uint8_t>(Input::Command1)));
+    case Input::ReadOn:
+        return onTitle() ? titleClick(read()) : continueClick();
+    case Input::TitleClick:
+        return titleClick(read());
+    case Input::Save:
+        return save();
+    case Input::Load:
+        return load(read());
+    case Input::StartOver:
+        return startOver();
+    case Input::Exit:
+        return exit();
+    case Input::Close:
+        return close();
+    case Input::Repeat:
+        return repeat();
+    case Input::History: {
+        Answer answer;
+        answer.history = history();
+        return answer;
+    }
+    case Input::KeyList: {
+        Answer answer;
+        answer.information = keyList();
+        return answer;
+    }
+    case Input::Voice:
+        return switchVoice();
+    case Input::Copy:
+        return copy();
+    case Input::Version: {
+        Answer answer;
+        answer.information = versionBox();
+        return answer;
+    }
+    case Input::CreditsTick:
+        return creditsTick();
+    case Input::Export:
+        return exportSave(read());
+    case Input::Import:
+        return importSave(read());
+    }
+    return {};
+}
+
+bool Game::canTake(Input input) const
+{
+    if (ended)
+        return false;
+    switch (input) {
+    case Input::Command1:
+    case Input::Command2:
+    case Input::Command3:
+    case Input::Command4: {
+        const std::size_t index = static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Command1);
+        return !onTitle() && screen.buttons[index].enabled;
+    }
+    case Input::ReadOn:
+        return onTitle() || textWaits();
+    case Input::TitleClick:
+        return onTitle();
+    case Input::Save:
+    case Input::Close:
+        return started;
+    case Input::Copy:
+        return !screen.text.empty();
+    case Input::CreditsTick:
+        return screen.creditsRunning;
+    case Input::Load:
+    case Input::StartOver:
+    case Input::Exit:
+    case Input::Repeat:
+    case Input::History:
+    case Input::KeyList:
+    case Input::Voice:
+    case Input::Version:
+    case Input::Export:
+    case Input::Import:
+        return true;
+    }
+    return false;
 }
 
 Answer Game::startOver()
@@ -77,21 +186,20 @@ Answer Game::startOver()
     Answer answer = run([](GameState &state, const Language &in) { return story::startOver(state, in); });
     started = true;
     showFrame(answer, Frame::Game);
-    answer.save = encodeProgress(current);
+    if (!ended)
+        answer.save = encodeProgress(current);
     return answer;
 }
 
 Answer Game::load(const SaveRead &read)
 {
-    if (read.found == SaveRead::Found::Bytes) {
-        if (const std::optional<Progress> progress = decodeProgress(read.bytes)) {
-            started = true;
-            Answer answer = run([progress = *progress](GameState &state, const Language &in) {
-                return enterGame(state, progress, in);
-            });
-            showFrame(answer, Frame::Game);
-            return answer;
-        }
+    if (const std::optional<Progress> progress = resumable(read)) {
+        started = true;
+        Answer answer = run([progress = *progress](GameState &state, const Language &in) {
+            return enterGame(state, progress, in);
+        });
+        showFrame(answer, Frame::Game);
+        return answer;
     }
     const bool missing = read.found == SaveRead::Found::Nothing;
     if (started) {
@@ -131,7 +239,9 @@ Answer Game::close()
 Answer Game::exit()
 {
     ended = true;
-    return {};
+    Answer answer;
+    answer.ends = true;
+    return answer;
 }
 
 Answer Game::verb(Button button)
@@ -169,7 +279,10 @@ Answer Game::changeLanguage(const Language &language)
         update.text = again(*textSource).text;
     // The picture is described again, in the new words.
     lastNoticedPicture.clear();
-    return shows(update);
+    Answer answer = shows(update);
+    if (onTitle())
+        answer.titlePicture = std::string(kTitlePicture);
+    return answer;
 }
 
 Answer Game::run(const Step &step)
@@ -190,7 +303,7 @@ Answer Game::copy() const
     if (screen.text.empty())
         return {};
     Answer answer;
-    answer.copy = screen.text;
+    answer.copy = joined(linesOf(screen.text), "\n");
     answer.confirmation = std::string(say(texts::kCopied));
     return answer;
 }
@@ -198,15 +311,42 @@ Answer Game::copy() const
 Answer Game::repeat() const
 {
     Answer answer;
-    answer.notice = lastNotice;
+    if (onTitle()) {
+        answer.notice = Notice{.description = std::string(pictureDescription(kTitlePicture, *words)),
+                               .text = std::string(say(texts::kTitleLine))};
+    } else {
+        answer.notice = Notice{.description = std::string(pictureDescription(screen.picture, *words)),
+                               .text = screen.text,
+                               .choices = choices()};
+    }
     return answer;
 }
 
-std::vector<std::string> Game::history() const
+std::vector<Lines> Game::history() const
 {
     if (shownTexts.empty())
-        return {std::string(say(texts::kHistoryEmpty))};
-    return {shownTexts.begin(), shownTexts.end()};
+        return {Lines{std::string(say(texts::kHistoryEmpty))}};
+    std::vector<Lines> texts;
+    for (const std::string &text : shownTexts)
+        texts.push_back(linesOf(text));
+    return texts;
+}
+
+Answer Game::switchVoice()
+{
+    voiceOn = !voiceOn;
+    Answer answer;
+    answer.voice = voiceOn;
+    answer.confirmation = std::string(say(voiceOn ? texts::kVoiceOn : texts::kVoiceOff));
+    return answer;
+}
+
+Answer Game::voiceMissing()
+{
+    voiceOn = false;
+    Answer answer;
+    answer.message = std::string(say(texts::kNoVoice));
+    return answer;
 }
 
 std::string Game::saveFailed(std::string_view where) const
@@ -215,17 +355,11 @@ std::string Game::saveFailed(std::string_view where) const
     return (std::string(say(texts::kSaveFailed)) += '\n') += where.empty() ? say(texts::kNoUserFolder) : where;
 }
 
-bool Game::canPress(Button button) const
-{
-    const ButtonShown &shown = screen.buttons[indexOf(button)];
-    return shown.enabled && !shown.caption.empty();
-}
-
 std::vector<std::string> Game::choices() const
 {
     std::vector<std::string> usable;
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        if (canPress(Button(i)))
+        if (canPress(Button(i)) && !screen.buttons[i].caption.empty())
             usable.push_back(screen.buttons[i].caption);
     }
     return usable;
@@ -257,10 +391,8 @@ Answer Game::shows(ScreenUpdate update)
         if (screen.picture != lastNoticedPicture)
             notice.description = pictureDescription(screen.picture, *words);
         lastNoticedPicture = screen.picture;
-        if (!notice.description.empty() || !notice.text.empty()) {
+        if (!notice.description.empty() || !notice.text.empty())
             answer.notice = std::move(notice);
-            lastNotice = answer.notice;
-        }
     }
     answer.update = std::move(update);
     return answer;
@@ -277,11 +409,12 @@ std::string spokenForm(const Notice &notice, const Language &language)
     std::string spoken;
     if (!notice.description.empty())
         (spoken = notice.description) += language.say(kDescriptionEnd);
-    std::string text = notice.text;
     // A line break is read as a pause; the screen reader speaks it as a blank.
-    replaceAll(text, "\r", " ");
-    // A speech engine reads the mark as a symbol, or not at all.
-    replaceAll(text, kWaitMark, language.say(texts::kWaitCue));
+    std::string text = joined(linesOf(notice.text), " ");
+    // A speech engine reads the mark as a symbol, or not at all: the cue is
+    // said in words, joined to the text as the language joins them.
+    if (const std::string waiting = withoutWaitMark(text); waiting.size() != text.size())
+        text = language.say(texts::kTextThenWaitCue, waiting);
     spoken += text;
     for (std::size_t i = 0; i < notice.choices.size(); ++i) {
         if (i == 0)

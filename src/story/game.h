@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/game_state.h"
+#include "story/inputs.h"
 #include "story/language.h"
 #include "story/screen_update.h"
 #include "story/words.h"
@@ -56,23 +57,31 @@ std::string spokenForm(const Notice &notice, const Language &language = japanese
 // caption, where a screen reader would not notice the change by itself.
 std::string spokenFocus(std::string_view caption, const Language &language = japanese());
 
-// The answer to one operation, taken by the front-end in this order: show
-// the frame; write the save bytes (and, should that fail, tell saveFailed()
-// in a box); tell the message in a box; put the update on the game screen and
-// hand the notice to a screen reader; put the copy on the clipboard; and tell
-// a screen reader the confirmation, unless the save could not be written.
+// The answer to one input. A front-end takes it in the order of its fields:
+// show the frame and the title picture; write the save bytes (and, should
+// that fail, tell saveFailed() in a box); tell the message, then the
+// information, in a box; show the history; put the update on the game screen
+// and hand the notice to a screen reader; hand over the download; put the
+// copy on the clipboard; switch the game's voice; tell a screen reader the
+// confirmation, unless the save could not be written; and end the program
+// when the answer ends it.
 struct Answer {
     std::optional<Frame> frame{};
     std::optional<std::string> titlePicture{}; // the title screen's picture
     std::optional<std::string> save{};         // what the save file must now hold
     std::optional<std::string> message{};      // a warning for the player
+    std::optional<Lines> information{};        // a box without a warning: the version, the keys
+    // The texts shown so far, newest last, each as its lines.
+    std::optional<std::vector<Lines>> history{};
     ScreenUpdate update{};
     std::optional<Notice> notice{};
     // A save file handed to the player, by a front-end that keeps the save itself.
     std::optional<std::string> download{};
-    std::optional<std::string> copy{}; // what the clipboard must now hold
+    std::optional<std::string> copy{}; // what the clipboard must now hold, lines apart by "\n"
+    std::optional<bool> voice{};       // the game's own voice switched on, or off
     // A short word for a screen reader that the screen does not show.
     std::optional<std::string> confirmation{};
+    bool ends = false;
 };
 
 // The whole screen as it stands after the answers so far.
@@ -103,10 +112,9 @@ public:
     // a front-end shows itself: its menus, its title, its boxes.
     std::string_view say(Words text) const { return words->say(text); }
     std::string say(Words text, std::string_view value) const { return words->say(text, value); }
-    // The version box's three lines, and the keys' list that F1 shows, each
-    // line after a carriage return.
-    std::string versionBox() const;
-    std::string keyList() const;
+    // The version box's lines, and the keys' list that F1 shows.
+    Lines versionBox() const;
+    Lines keyList() const;
     // Speaks language from now on, and answers with the screen as it stands
     // said anew in it: the captions, the text, and for a screen reader the
     // picture and the text. Nothing of the game changes.
@@ -115,6 +123,17 @@ public:
     // Start-up: the title screen with its picture, and the line that tells a
     // screen reader how to begin. Nothing is read.
     Answer start();
+
+    // The one entry point of every front-end: the answer to input, which
+    // reads the save through file where it needs one (readsSave()). An input
+    // that cannot be taken now changes nothing and answers nothing.
+    using SaveReader = std::function<SaveRead()>;
+    Answer take(Input input, const SaveReader &file = {});
+    // Whether input does anything now: a button that is enabled on the game
+    // screen (a blank one too, as a click on it would), a text that waits or
+    // the title screen for ReadOn, a running game for Save, and so on.
+    bool canTake(Input input) const;
+
     // The File menu. Start over writes fresh progress at once; Load enters the
     // saved game, or tells why it cannot; Save writes the checkpoint of the
     // running game. Before any game was started or loaded, Save writes nothing.
@@ -126,7 +145,7 @@ public:
     // Closing the window saves as Save does, without a word; after exit()
     // nothing is written.
     Answer close();
-    // Ends the game without saving.
+    // Ends the game without saving: the answer ends the program.
     Answer exit();
 
     Answer verb(Button button);
@@ -137,11 +156,16 @@ public:
 
     // The text on screen for the clipboard; nothing while none is shown.
     Answer copy() const;
-    // The last notice again, for a player who missed it.
+    // The screen again for a player who missed it: the picture's
+    // description, the text and the choices, or the title's line.
     Answer repeat() const;
     // The texts shown in this run, newest last, without their waiting cue; a
     // line that says there are none yet before the first.
-    std::vector<std::string> history() const;
+    std::vector<Lines> history() const;
+    // The game's own voice: V switches it; a front-end whose voice could not
+    // be switched on says so with voiceMissing(), and the voice stays off.
+    Answer switchVoice();
+    Answer voiceMissing();
 
     // The box text for a save that could not be written to where.
     // An empty where: the save had no folder to go to.
@@ -164,9 +188,9 @@ public:
     bool inProgress() const { return started; }
     bool onTitle() const { return screen.frame == Frame::Title; }
     bool textWaits() const { return current.WaitClick == 1; }
-    // Whether button shows a caption and can be pressed now.
-    bool canPress(Button button) const;
-    // The captions of the buttons that can be pressed now, Command1 first.
+    bool canPress(Button button) const { return canTake(kButtonInputs[indexOf(button)]); }
+    // The captions of the buttons that can be pressed now, Command1 first;
+    // a blank one has nothing to name.
     std::vector<std::string> choices() const;
 
 private:
@@ -190,11 +214,11 @@ private:
     std::array<Source, kButtonCount> captionSources;
     std::optional<Source> textSource;
     std::string lastNoticedPicture;
-    std::optional<Notice> lastNotice;
     std::deque<std::string> shownTexts;
     bool started = false;
     bool ended = false;
     bool refusalTold = false;
+    bool voiceOn = false;
 };
 
 } // namespace story

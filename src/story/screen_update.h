@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace story {
 
@@ -23,6 +25,11 @@ struct ButtonUpdate {
 
     friend bool operator==(const ButtonUpdate &, const ButtonUpdate &) = default;
 };
+
+// A text as a front-end shows it: one or more lines. The story writes a
+// text of two lines with one carriage return between them.
+using Lines = std::vector<std::string>;
+Lines linesOf(std::string_view text);
 
 enum class TimerChange : std::uint8_t { Kept, Start, Stop };
 // While the credits timer runs, it ticks this often.

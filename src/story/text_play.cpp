@@ -12,38 +12,87 @@
 namespace story {
 namespace {
 
-// What the letters do: the File menu's commands, and the terminal's own.
-enum class Command : std::uint8_t { Save, Load, StartOver, Exit, Repeat, Help };
+using enum Input;
 
-struct Key {
-    char typed;
-    Command command;
-    // Listed under a screen where nothing can be pressed; none: not listed.
-    Words menuCaption{};
+// What can be typed: each line of the help list (h) with the lines it names.
+// Enter is the empty line; the end of input (Ctrl+D) closes, as closing the
+// window does, and is the terminal's own.
+constexpr KeyBinding kButtonLines[] = {{"1", Command1}, {"2", Command2}, {"3", Command3}, {"4", Command4}};
+constexpr KeyBinding kReadOnLines[] = {{"", ReadOn}};
+constexpr KeyBinding kSaveLines[] = {{"s", Save}};
+constexpr KeyBinding kLoadLines[] = {{"l", Load}};
+constexpr KeyBinding kStartOverLines[] = {{"n", StartOver}};
+constexpr KeyBinding kExitLines[] = {{"q", Exit}};
+constexpr KeyBinding kRepeatLines[] = {{"r", Repeat}};
+constexpr KeyBinding kHelpLines[] = {{"h", KeyList}, {"?", KeyList}};
+
+constexpr KeyLine kLines[] = {
+    {.line = words("terminal: help list", "1～4  そのボタンを押す"), .bindings = kButtonLines},
+    {.line = words("terminal: help list", "Enter  続きを読む（タイトル画面では、保存した続きから遊ぶ）"),
+     .bindings = kReadOnLines},
+    {.line = words("terminal: help list", "s  保存"), .bindings = kSaveLines},
+    {.line = words("terminal: help list", "l  呼出"), .bindings = kLoadLines},
+    {.line = words("terminal: help list", "n  はじめから"), .bindings = kStartOverLines},
+    {.line = words("terminal: help list", "q  終了（保存しません）"), .bindings = kExitLines},
+    {.line = words("terminal: help list", "r  いまの画面をもう一度表示"), .bindings = kRepeatLines},
+    {.line = words("terminal: help list", "h ?  この一覧"), .bindings = kHelpLines},
+    {.line = words("terminal: help list", "Ctrl+D  遊んでいるゲームを保存して終了")},
 };
 
-constexpr std::array<Key, 7> kKeys{{
-    {.typed = 's', .command = Command::Save, .menuCaption = texts::kSaveItem},
-    {.typed = 'l', .command = Command::Load, .menuCaption = texts::kLoadItem},
-    {.typed = 'n', .command = Command::StartOver, .menuCaption = texts::kStartOverItem},
-    {.typed = 'q', .command = Command::Exit, .menuCaption = texts::kExitItem},
-    {.typed = 'r', .command = Command::Repeat},
-    {.typed = 'h', .command = Command::Help, .menuCaption = texts::kHelpMenu},
-    {.typed = '?', .command = Command::Help},
-}};
+// Listed under a screen where nothing can be pressed, each after its letter.
+struct MenuEntry {
+    Input input;
+    Words caption;
+};
+constexpr MenuEntry kMenu[] = {{Save, texts::kSaveItem},
+                               {Load, texts::kLoadItem},
+                               {StartOver, texts::kStartOverItem},
+                               {Exit, texts::kExitItem},
+                               {KeyList, texts::kHelpMenu}};
+
+// What a line the game cannot take now is told.
+struct Refusal {
+    Input input;
+    Words words;
+};
+constexpr Refusal kRefusals[] = {{Command1, texts::kButtonUnusable},
+                                 {Command2, texts::kButtonUnusable},
+                                 {Command3, texts::kButtonUnusable},
+                                 {Command4, texts::kButtonUnusable},
+                                 {ReadOn, texts::kNothingToRead}};
+
+std::optional<Input> inputOfLine(std::string_view typed)
+{
+    for (const KeyLine &line : kLines) {
+        for (const KeyBinding &binding : line.bindings) {
+            if (binding.key == typed)
+                return binding.input;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first letter that types input.
+std::string_view lineOf(Input input)
+{
+    for (const KeyLine &line : kLines) {
+        for (const KeyBinding &binding : line.bindings) {
+            if (binding.input == input)
+                return binding.key;
+        }
+    }
+    return {};
+}
 
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
-// A text as printed: each carriage return of the screen starts a new line.
+// A text as printed, a line each.
 std::string asLines(std::string_view text)
 {
-    std::string lines(text);
-    for (char &c : lines) {
-        if (c == '\r')
-            c = '\n';
-    }
-    lines += '\n';
-    return lines;
+    std::string printed;
+    for (const std::string &line : linesOf(text))
+        (printed += line) += '\n';
+    return printed;
 }
 
 std::string pictureLine(std::string_view description, const Language &language)
@@ -117,10 +166,8 @@ std::string listLine(const std::vector<std::pair<std::string, std::string_view>>
 std::string menuLine(const Language &language)
 {
     std::vector<std::pair<std::string, std::string_view>> entries;
-    for (const Key &key : kKeys) {
-        if (key.menuCaption.japanese)
-            entries.emplace_back(std::string(1, key.typed), language.say(key.menuCaption));
-    }
+    for (const MenuEntry &entry : kMenu)
+        entries.emplace_back(lineOf(entry.input), language.say(entry.caption));
     return listLine(entries);
 }
 
@@ -133,8 +180,8 @@ std::string titleScreen(const Language &language)
 std::string helpList(const Language &language)
 {
     std::string lines = "\n";
-    for (const Words row : texts::kTextHelp)
-        lines += asLines(language.say(row));
+    for (const KeyLine &line : kLines)
+        lines += asLines(language.say(line.line));
     return lines;
 }
 
@@ -156,40 +203,23 @@ TextReply TextPlay::line(std::string_view typed)
 {
     if (typed.size() > kMostLineBytes)
         return answered(texts::kNotUnderstood);
-    const std::string command = folded(withoutBlanks(typed));
-    if (command.empty())
-        return readOn();
-    if (command.size() != 1)
+    const std::optional<Input> input = inputOfLine(folded(withoutBlanks(typed)));
+    if (!input)
         return answered(texts::kNotUnderstood);
-    const char c = command.front();
-    if (c >= '1' && c <= '4')
-        return press(Button(c - '1'));
-    // Not std::ranges: the browser build's standard library lacks them.
-    const auto key = std::find_if(kKeys.begin(), kKeys.end(), [c](const Key &k) { return k.typed == c; });
-    if (key == kKeys.end())
-        return answered(texts::kNotUnderstood);
-    switch (key->command) {
-    case Command::Save:
-        return perform(session.save());
-    case Command::Load:
-        return perform(session.load(file.read()));
-    case Command::StartOver:
-        return perform(session.startOver());
-    case Command::Exit:
-        session.exit();
-        // Whatever the shell prints next starts a line of its own.
-        return {.text = "\n", .ends = true};
-    case Command::Repeat:
-        return prompting(currentScreen());
-    case Command::Help:
+    // The terminal's own list of what can be typed, in place of the window's keys.
+    if (*input == KeyList)
         return prompting(helpList(session.language()));
+    if (!session.canTake(*input)) {
+        const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                          [&](const Refusal &candidate) { return candidate.input == *input; });
+        return refusal == std::end(kRefusals) ? prompting({}) : answered(refusal->words);
     }
-    return answered(texts::kNotUnderstood);
+    return perform(session.take(*input, file.read));
 }
 
 TextReply TextPlay::creditsTick()
 {
-    const Answer answer = session.creditsTick();
+    const Answer answer = session.take(CreditsTick);
     const std::string slide = screen(answer);
     if (slide.empty())
         return {.timer = answer.update.timer};
@@ -200,62 +230,39 @@ TextReply TextPlay::creditsTick()
 TextReply TextPlay::close()
 {
     // The prompt's line ends first, so that a failure starts a line of its own.
-    return {.text = "\n" + saved(session.close()), .ends = true};
+    return {.text = "\n" + saved(session.take(Close)), .ends = true};
 }
 
 TextReply TextPlay::perform(const Answer &answer)
 {
-    // In the order the window takes an answer: the save, a box, the screen.
+    // The answer's parts in the order the session gives them: the save, a
+    // box, the screen, and the word that the save was written.
+    if (answer.ends)
+        return {.text = "\n", .ends = true}; // whatever the shell prints next starts a line of its own
     std::string text = saved(answer);
+    const bool written = answer.save && text.empty();
     if (answer.message)
         text += asLines(*answer.message);
     text += screen(answer);
+    if (answer.confirmation && written)
+        text += asLines(*answer.confirmation);
     return prompting(std::move(text), answer.update.timer);
-}
-
-TextReply TextPlay::press(Button button)
-{
-    if (session.onTitle() || !session.canPress(button))
-        return answered(texts::kButtonUnusable);
-    return perform(session.verb(button));
-}
-
-TextReply TextPlay::readOn()
-{
-    if (session.onTitle())
-        return perform(session.titleClick(file.read()));
-    if (session.textWaits())
-        return perform(session.continueClick());
-    return answered(texts::kNothingToRead);
 }
 
 std::string TextPlay::screen(const Answer &answer) const
 {
     if (answer.frame == Frame::Title)
         return titleScreen(session.language());
-    if (answer.notice) {
-        std::string lines = "\n";
-        if (!answer.notice->description.empty())
-            lines += pictureLine(answer.notice->description, session.language());
-        return lines + asLines(answer.notice->text) + underText();
-    }
-    // A game entered on a scene that shows nothing new: the screen as it stands.
-    if (answer.frame == Frame::Game)
-        return currentScreen();
-    return {};
-}
-
-std::string TextPlay::currentScreen() const
-{
+    if (!answer.notice)
+        return {};
+    // The screen said again: on the title screen, the title's lines.
     if (session.onTitle())
         return "\n" + titleScreen(session.language());
-    const Shown &shown = session.shown();
     std::string lines = "\n";
-    if (const std::string_view description = pictureDescription(shown.picture, session.language());
-        !description.empty())
-        lines += pictureLine(description, session.language());
-    if (!shown.text.empty())
-        lines += asLines(shown.text);
+    if (!answer.notice->description.empty())
+        lines += pictureLine(answer.notice->description, session.language());
+    if (!answer.notice->text.empty())
+        lines += asLines(answer.notice->text);
     return lines + underText();
 }
 
@@ -265,7 +272,7 @@ std::string TextPlay::underText() const
     const Shown &shown = session.shown();
     for (std::size_t i = 0; i < kButtonCount; ++i) {
         if (session.canPress(Button(i)))
-            usable.emplace_back(std::to_string(i + 1), shown.buttons[i].caption);
+            usable.emplace_back(lineOf(kButtonInputs[i]), shown.buttons[i].caption);
     }
     std::string lines = usable.empty() ? std::string() : listLine(usable);
     if (session.textWaits())

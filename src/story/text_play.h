@@ -56,10 +56,7 @@ public:
 private:
     TextReply answered(Words words) const;
     TextReply perform(const Answer &answer);
-    TextReply press(Button button);
-    TextReply readOn();
     std::string screen(const Answer &answer) const;
-    std::string currentScreen() const;
     std::string underText() const;
     std::string saved(const Answer &answer);
 

@@ -2,7 +2,6 @@
 
 #include "story/texts.h"
 
-#include <array>
 #include <string_view>
 
 // What the game says in a terminal around the words of its screens: the
@@ -35,18 +34,5 @@ inline constexpr Words kButtonUnusable =
     words("terminal: a button's number while the button cannot be pressed", "そのボタンはいま押せません。");
 inline constexpr Words kNothingToRead =
     words("terminal: Enter while no text waits", "いま読み進める文はありません。");
-
-// The help list, one line a row: what is typed, two blanks, what it does.
-inline constexpr std::array<Words, 9> kTextHelp{
-    words("terminal: help list", "1～4  そのボタンを押す"),
-    words("terminal: help list", "Enter  続きを読む（タイトル画面では、保存した続きから遊ぶ）"),
-    words("terminal: help list", "s  保存"),
-    words("terminal: help list", "l  呼出"),
-    words("terminal: help list", "n  はじめから"),
-    words("terminal: help list", "q  終了（保存しません）"),
-    words("terminal: help list", "r  いまの画面をもう一度表示"),
-    words("terminal: help list", "h ?  この一覧"),
-    words("terminal: help list", "Ctrl+D  遊んでいるゲームを保存して終了"),
-};
 
 } // namespace story::texts

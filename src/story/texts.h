@@ -84,8 +84,10 @@ inline constexpr Words kHelp =
 // The title screen's line, after its picture's description.
 inline constexpr Words kTitleLine = words("screen reader: the title screen's line, after the picture's description",
                                           "スペースキーで保存したゲームを呼び出します。F10キーでメニュー、F1キーでキーの一覧を開きます。");
-// Said in place of the "▼" that ends a waiting text.
-inline constexpr Words kWaitCue = words("screen reader: said for the mark that ends a text waiting for a click", "次へ");
+// A text that waits, with the cue said in place of the "▼" that ends it.
+inline constexpr Words kTextThenWaitCue =
+    words("screen reader: a text waiting for a click, then the cue said for its mark; %s stands for the text",
+          "%s次へ");
 // Before the captions of the buttons that can be used now, and between them.
 inline constexpr Words kChoicesLead = words("screen reader: before the captions of the buttons that can be used", "選択肢：");
 inline constexpr Words kChoiceSeparator = words("screen reader: between two captions of buttons", "、");
@@ -98,20 +100,8 @@ inline constexpr Words kCopied = words("screen reader: the text was copied", "�
 inline constexpr Words kVoiceOn = words("the game's voice: switched on", "ゲームの声で読み上げます");
 inline constexpr Words kVoiceOff = words("the game's voice: switched off", "ゲームの声を止めます");
 inline constexpr Words kNoVoice = words("box: no voice to speak with", "読み上げに使える音声がありません。");
-// The keys' list that F1 shows, a line for each key.
-inline constexpr std::array<Words, 11> kKeys{
-    words("the keys' list: its title", "キーの一覧"),
-    words("the keys' list", "Tab、Shift+Tab：ボタンを選ぶ"),
-    words("the keys' list", "スペース、Enter：ボタンを押す、文章を先へ進める"),
-    words("the keys' list", "1～4：上から1～4番目のボタンを押す"),
-    words("the keys' list", "R：最後の読み上げをもう一度"),
-    words("the keys' list", "H：これまでの文章"),
-    words("the keys' list", "V：ゲームの声で読み上げる、止める"),
-    words("the keys' list", "Ctrl+C：文章をコピー"),
-    words("the keys' list", "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了"),
-    words("the keys' list", "F10：メニュー"),
-    words("the keys' list", "F1：この一覧"),
-};
+// The keys' list that F1 shows (story/inputs.h has its lines): its title.
+inline constexpr Words kKeysTitle = words("the keys' list: its title", "キーの一覧");
 // The history that H shows: its title, its line while it is empty, its button.
 inline constexpr Words kHistoryTitle = words("the history of texts: its title", "これまでの文章");
 inline constexpr Words kHistoryEmpty = words("the history of texts: before any text", "まだ文章はありません。");

@@ -7,12 +7,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-// The game session as the browser page sees it. Every operation answers with
-// a plain object that the page takes in this order: titlePicture, save (bytes
-// to keep), download (bytes to hand the player), message (a box), then the
-// whole screen as shown() has it, frame included, timer, and notice (for the
-// live region). Bytes cross as Uint8Array, texts as UTF-8 strings, languages
-// as their codes.
+// The game session as the browser page sees it. The page gives every input
+// by its name (story/inputs.h) to take(), and takes the plain object it
+// answers in the order of story::Answer: titlePicture, save (bytes to keep),
+// message, then information (a box of lines), history (texts of lines), the
+// whole screen as shown() has it, frame included, timer, notice (for the live
+// region), download (bytes to hand the player), copy, voice, confirmation,
+// and ends. Bytes cross as Uint8Array, texts as UTF-8 strings, lines as
+// arrays of them, languages as their codes.
 
 namespace {
 
@@ -46,20 +48,45 @@ const char *timerName(story::TimerChange change)
     return "kept";
 }
 
+val stringsOf(const std::vector<std::string> &strings)
+{
+    val out = val::array();
+    for (const std::string &text : strings)
+        out.call<void>("push", text);
+    return out;
+}
+
 val objectOf(const story::Answer &answer, const story::Language &language)
 {
     val out = val::object();
+    if (answer.frame)
+        out.set("frame", std::string(*answer.frame == story::Frame::Game ? "game" : "title"));
     if (answer.titlePicture)
         out.set("titlePicture", *answer.titlePicture);
     if (answer.save)
         out.set("save", bytesOf(*answer.save));
-    if (answer.download)
-        out.set("download", bytesOf(*answer.download));
     if (answer.message)
         out.set("message", *answer.message);
+    if (answer.information)
+        out.set("information", stringsOf(*answer.information));
+    if (answer.history) {
+        val texts = val::array();
+        for (const story::Lines &text : *answer.history)
+            texts.call<void>("push", stringsOf(text));
+        out.set("history", texts);
+    }
     out.set("timer", std::string(timerName(answer.update.timer)));
     if (answer.notice)
         out.set("notice", story::spokenForm(*answer.notice, language));
+    if (answer.download)
+        out.set("download", bytesOf(*answer.download));
+    if (answer.copy)
+        out.set("copy", *answer.copy);
+    if (answer.voice)
+        out.set("voice", *answer.voice);
+    if (answer.confirmation)
+        out.set("confirmation", *answer.confirmation);
+    out.set("ends", answer.ends);
     return out;
 }
 
@@ -70,14 +97,6 @@ const story::Language &languageCalled(const std::string &code)
     return language ? *language : story::japanese();
 }
 
-val stringsOf(const std::vector<std::string> &strings)
-{
-    val out = val::array();
-    for (const std::string &text : strings)
-        out.call<void>("push", text);
-    return out;
-}
-
 class WebSession {
 public:
     // In the game's own language, or in the one a code names.
@@ -85,27 +104,26 @@ public:
     explicit WebSession(const std::string &language) : game(languageCalled(language)) {}
 
     val start() { return said(game.start()); }
-    val startOver() { return said(game.startOver()); }
-    val load(const val &stored) { return said(game.load(saveReadOf(stored))); }
-    val titleClick(const val &stored) { return said(game.titleClick(saveReadOf(stored))); }
-    val save() { return said(game.save()); }
-    val close() { return said(game.close()); }
-    val verb(int index)
+    // An input by its name; file is the stored save, or for Import the
+    // picked file's bytes, as a Uint8Array, or null where there is none.
+    val take(const std::string &input, const val &file)
     {
-        if (index < 0 || index >= int(story::kButtonCount))
+        const std::optional<story::Input> named = story::inputNamed(input);
+        if (!named)
             return said({});
-        return said(game.verb(static_cast<story::Button>(index)));
+        return said(game.take(*named, [&] { return saveReadOf(file); }));
     }
-    val continueClick() { return said(game.continueClick()); }
-    val creditsTick() { return said(game.creditsTick()); }
-    val exportSave(const val &stored) const { return said(game.exportSave(saveReadOf(stored))); }
-    val importSave(const val &picked) { return said(game.importSave(saveReadOf(picked))); }
+    bool canTake(const std::string &input) const
+    {
+        const std::optional<story::Input> named = story::inputNamed(input);
+        return named && game.canTake(*named);
+    }
     val saveRefused() { return said(game.saveRefused()); }
+    val voiceMissing() { return said(game.voiceMissing()); }
     val changeLanguage(const std::string &language) { return said(game.changeLanguage(languageCalled(language))); }
     std::string language() const { return std::string(game.language().code()); }
 
     bool onTitle() const { return game.onTitle(); }
-    bool textWaits() const { return game.textWaits(); }
 
     // The whole screen as it stands.
     val shown() const
@@ -114,15 +132,16 @@ public:
         val out = val::object();
         out.set("frame", std::string(screen.frame == story::Frame::Game ? "game" : "title"));
         val buttons = val::array();
-        for (const story::ButtonShown &button : screen.buttons) {
+        for (std::size_t i = 0; i < story::kButtonCount; ++i) {
             val cell = val::object();
-            cell.set("caption", button.caption);
-            cell.set("enabled", button.enabled);
+            cell.set("caption", screen.buttons[i].caption);
+            cell.set("enabled", screen.buttons[i].enabled);
+            cell.set("pressable", game.canPress(story::Button(i)));
             buttons.call<void>("push", cell);
         }
         out.set("buttons", buttons);
         out.set("picture", screen.picture);
-        out.set("text", screen.text);
+        out.set("text", stringsOf(story::linesOf(screen.text)));
         out.set("creditsRunning", screen.creditsRunning);
         return out;
     }
@@ -141,16 +160,30 @@ public:
         };
         for (const auto &[name, text] : words)
             out.set(name, std::string(game.say(text)));
-        out.set("version", game.versionBox());
         return out;
+    }
+
+    // The input a key gives, by its name in the keys' list ("1", "R", "F1",
+    // "Ctrl+S", "Space", "Enter"); null for a key of no input.
+    val inputOfKey(const std::string &key) const
+    {
+        const std::optional<story::Input> input = story::inputOfKey(key);
+        return input ? val(std::string(story::nameOf(*input))) : val::null();
     }
 
     std::string pictureDescription(const std::string &name) const
     {
         return std::string(story::pictureDescription(name, game.language()));
     }
-    // Where a picture is looked for, without the extension, the first that is there shown.
-    val pictureFiles(const std::string &name) const { return stringsOf(story::pictureFiles(name, game.language())); }
+    // Where a picture is looked for, the first that is there shown: the
+    // build puts each picture, as PNG, in the page's folder "pictures".
+    val pictureFiles(const std::string &name) const
+    {
+        std::vector<std::string> urls;
+        for (const std::string &file : story::pictureFiles(name, game.language()))
+            urls.push_back("pictures/" + file + ".png");
+        return stringsOf(urls);
+    }
 
 private:
     val said(const story::Answer &answer) const { return objectOf(answer, game.language()); }
@@ -194,23 +227,16 @@ EMSCRIPTEN_BINDINGS(morketta)
         .constructor<>()
         .constructor<std::string>()
         .function("start", &WebSession::start)
-        .function("startOver", &WebSession::startOver)
-        .function("load", &WebSession::load)
-        .function("titleClick", &WebSession::titleClick)
-        .function("save", &WebSession::save)
-        .function("close", &WebSession::close)
-        .function("verb", &WebSession::verb)
-        .function("continueClick", &WebSession::continueClick)
-        .function("creditsTick", &WebSession::creditsTick)
-        .function("exportSave", &WebSession::exportSave)
-        .function("importSave", &WebSession::importSave)
+        .function("take", &WebSession::take)
+        .function("canTake", &WebSession::canTake)
         .function("saveRefused", &WebSession::saveRefused)
+        .function("voiceMissing", &WebSession::voiceMissing)
+        .function("inputOfKey", &WebSession::inputOfKey)
         .function("changeLanguage", &WebSession::changeLanguage)
         .function("language", &WebSession::language)
         .function("pictureDescription", &WebSession::pictureDescription)
         .function("pictureFiles", &WebSession::pictureFiles)
         .function("onTitle", &WebSession::onTitle)
-        .function("textWaits", &WebSession::textWaits)
         .function("shown", &WebSession::shown)
         .function("words", &WebSession::words);
     emscripten::function("languages", &languages);

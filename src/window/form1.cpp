@@ -8,6 +8,7 @@
 #include "window/form1_layout.h"
 #include "window/game_font.h"
 #include "window/game_menu_bar.h"
+#include "window/key_sequences.h"
 #include "window/keyboard_play.h"
 #include "window/menus_and_boxes.h"
 #include "window/picture_view.h"
@@ -34,6 +35,9 @@
 #include <algorithm>
 
 namespace {
+
+// The keys of these inputs are the File menu's shortcuts.
+const QList<story::Input> kMenuInputs{story::Input::Save, story::Input::Load, story::Input::Exit};
 
 void paintBackground(QWidget *widget, const QColor &colour)
 {
@@ -154,27 +158,20 @@ void Form1::createControls()
 
 void Form1::createKeys()
 {
-    new KeyboardPlay(this, {.textWaits = [this] { return game.textWaits(); },
-                            .titleShown = [this] { return game.onTitle(); },
-                            .continueText = [this] { Label1_Click(); },
-                            .leaveTitle = [this] { Image2_Click(); },
-                            .pressButton = [this](std::size_t index) { pressButton(index); },
-                            .repeatNotice = [this] { repeatNotice(); },
-                            .showHistory = [this] { showHistory(); },
-                            .showKeys = [this] { showKeys(); },
-                            .switchVoice = [this] { switchVoice(); },
-                            .copyText = [this] { copyText(); },
-                            .keyPressed = [this] { voice->stop(); }});
+    new KeyboardPlay(this, kMenuInputs,
+                     {.canTake = [this](story::Input input) { return game.canTake(input); },
+                      .take = [this](story::Input input) { take(input); },
+                      .keyPressed = [this] { voice->stop(); }});
 }
 
 void Form1::createActions()
 {
     idsave = new QAction(say(story::texts::kSaveItem), this);
-    idsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    idsave->setShortcuts(keySequencesOf(story::Input::Save));
     connect(idsave, &QAction::triggered, this, &Form1::idsave_Click);
 
     idload = new QAction(say(story::texts::kLoadItem), this);
-    idload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    idload->setShortcuts(keySequencesOf(story::Input::Load));
     connect(idload, &QAction::triggered, this, &Form1::idload_Click);
 
     idstr = new QAction(say(story::texts::kStartOverItem), this);
@@ -184,7 +181,7 @@ void Form1::createActions()
     wake->setSeparator(true);
 
     idend = new QAction(say(story::texts::kExitItem), this);
-    idend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    idend->setShortcuts(keySequencesOf(story::Input::Exit));
     connect(idend, &QAction::triggered, this, &Form1::idend_Click);
 
     onreadme = new QAction(say(story::texts::kReadmeItem), this);
@@ -273,7 +270,7 @@ void Form1::apply(const story::ScreenUpdate &update)
     if (update.picture)
         SetPicture(fromStory(*update.picture));
     if (update.text)
-        Label1->setText(fromStory(*update.text));
+        Label1->setText(fromStory(story::linesOf(*update.text)));
     if (update.timer == story::TimerChange::Start)
         Timer1->start();
     else if (update.timer == story::TimerChange::Stop)
@@ -294,22 +291,34 @@ void Form1::perform(const story::Answer &answer)
         tell(fromStory(game.saveFailed(toStory(saveSlot.where()))), QMessageBox::Warning);
     if (answer.message)
         tell(fromStory(*answer.message), QMessageBox::Warning);
+    if (answer.information)
+        tell(fromStory(*answer.information), QMessageBox::NoIcon);
+    if (answer.history)
+        showHistory(*answer.history);
     const QWidget *focused = focusWidget();
     const std::optional<std::string> focusedCaption = newCaptionOfFocus(answer.update);
     apply(answer.update);
     if (answer.copy)
-        QApplication::clipboard()->setText(fromStoryLines(*answer.copy));
-    if (!someoneListens())
+        QApplication::clipboard()->setText(fromStory(*answer.copy));
+    if (answer.voice && !switchVoice(*answer.voice)) {
+        perform(game.voiceMissing());
         return;
-    // A screen reader hears each step once, and the focus stays on the buttons.
-    QStringList spoken;
-    if (answer.notice)
-        spoken << fromStory(story::spokenForm(*answer.notice, game.language()));
-    if (focusedCaption && focusWidget() == focused)
-        spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
-    if (answer.confirmation && saved)
-        spoken << fromStory(*answer.confirmation);
-    speak(spoken);
+    }
+    if (someoneListens()) {
+        // A screen reader hears each step once, and the focus stays on the buttons.
+        QStringList spoken;
+        if (answer.notice)
+            spoken << fromStory(story::spokenForm(*answer.notice, game.language()));
+        if (focusedCaption && focusWidget() == focused)
+            spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
+        if (answer.confirmation && saved)
+            spoken << fromStory(*answer.confirmation);
+        speak(spoken);
+    }
+    // Leaves the event loop without closing the window; should the platform
+    // still deliver a close on the way out, the session saves nothing.
+    if (answer.ends)
+        QCoreApplication::exit(0);
 }
 
 std::optional<std::string> Form1::newCaptionOfFocus(const story::ScreenUpdate &update) const

@@ -53,13 +53,9 @@ public:
     void onreadme_Click();
     void idver_Click();
 
-    // The keys for players who listen: the last notice again, the texts so
-    // far, the keys' list, the game's own voice, the text for the clipboard.
-    void repeatNotice();
-    void showHistory();
-    void showKeys();
-    void switchVoice();
-    void copyText();
+    // Every input of the player goes to the session here, and its answer
+    // onto the window.
+    void take(story::Input input);
     // The game's own voice from the start; false when no speech engine can be had.
     bool switchVoiceOn();
 
@@ -107,8 +103,9 @@ private:
     bool someoneListens() const;
     // The caption that update gives the button with the focus, if it changes.
     std::optional<std::string> newCaptionOfFocus(const story::ScreenUpdate &update) const;
-    // The verb button at index, as a click would, if it can be used.
-    void pressButton(std::size_t index);
+    void showHistory(const std::vector<story::Lines> &texts);
+    // Switches the game's voice; false when it was to come on and could not.
+    bool switchVoice(bool on);
 
     // Save file: a save reports whether it succeeded, a load what it found.
     bool SaveProgress(const std::string &bytes);

@@ -3,27 +3,20 @@
 #include "system/failed_save_at_end.h"
 #include "window/story_text.h"
 
-#include <QCoreApplication>
 
 // The File menu and the title picture: entering, saving and ending a game.
 
-void Form1::idstr_Click() { perform(game.startOver()); }
+void Form1::idstr_Click() { take(story::Input::StartOver); }
 
-void Form1::idload_Click() { perform(game.load(LoadProgress())); }
+void Form1::idload_Click() { take(story::Input::Load); }
 
-void Form1::Image2_Click() { perform(game.titleClick(LoadProgress())); }
+void Form1::Image2_Click() { take(story::Input::TitleClick); }
 
-void Form1::idsave_Click() { perform(game.save()); }
+void Form1::idsave_Click() { take(story::Input::Save); }
 
-void Form1::Form_Unload() { perform(game.close()); }
+void Form1::Form_Unload() { take(story::Input::Close); }
 
-void Form1::idend_Click()
-{
-    // exit() leaves the event loop without closing the window; should the
-    // platform still deliver a close on the way out, the session saves nothing.
-    perform(game.exit());
-    QCoreApplication::exit(0);
-}
+void Form1::idend_Click() { take(story::Input::Exit); }
 
 bool Form1::SaveProgress(const std::string &bytes)
 {

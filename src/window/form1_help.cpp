@@ -30,4 +30,4 @@ void Form1::tellBrowserFailed()
     tell(say(story::texts::kBrowserFailed) + u'\n' + QDir::toNativeSeparators(readmePage()), QMessageBox::Warning);
 }
 
-void Form1::idver_Click() { tell(fromStoryLines(game.versionBox()), QMessageBox::NoIcon); }
+void Form1::idver_Click() { take(story::Input::Version); }

@@ -7,7 +7,6 @@
 #include "window/voice.h"
 
 #include <QEvent>
-#include <QPushButton>
 
 // What a player who listens hears, and the keys that are there for them.
 
@@ -36,38 +35,29 @@ void Form1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-void Form1::pressButton(std::size_t index)
-{
-    QPushButton *button = verbButtons().at(index);
-    if (button->isEnabled() && button->isVisibleTo(this))
-        button->click();
-}
-
-void Form1::repeatNotice() { perform(game.repeat()); }
-
-void Form1::copyText() { perform(game.copy()); }
-
-void Form1::showHistory()
+void Form1::showHistory(const std::vector<story::Lines> &texts)
 {
     QStringList lines;
-    for (const std::string &text : game.history())
-        lines << fromStoryLines(text);
+    for (const story::Lines &text : texts)
+        lines << fromStory(text);
     HistoryDialog history(say(story::texts::kHistoryTitle), lines, say(story::texts::kClose), this);
     history.exec();
 }
 
-void Form1::showKeys() { tell(fromStoryLines(game.keyList()), QMessageBox::NoIcon); }
-
-void Form1::switchVoice()
+bool Form1::switchVoice(bool on)
 {
-    if (voice->isOn()) {
+    if (!on) {
         voice->switchOff();
-        speak({say(story::texts::kVoiceOff)});
-    } else if (voice->switchOn()) {
-        speak({say(story::texts::kVoiceOn)});
-    } else {
-        tell(say(story::texts::kNoVoice), QMessageBox::Warning);
+        return true;
     }
+    return voice->switchOn();
 }
 
-bool Form1::switchVoiceOn() { return voice->switchOn(); }
+bool Form1::switchVoiceOn()
+{
+    if (!voice->switchOn())
+        return false;
+    // On from the start, without the word that V says.
+    game.take(story::Input::Voice);
+    return true;
+}

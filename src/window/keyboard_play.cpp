@@ -1,52 +1,36 @@
 #include "window/keyboard_play.h"
 
 #include "window/game_menu_bar.h"
+#include "window/key_sequences.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
 #include <QWidget>
 
-#include <array>
-
-KeyboardPlay::KeyboardPlay(QWidget *window, Hooks hooks) : QObject(window), window(window), hooks(std::move(hooks))
+KeyboardPlay::KeyboardPlay(QWidget *window, QList<story::Input> menuInputs, Hooks hooks)
+    : QObject(window), window(window), hooks(std::move(hooks))
 {
     // Shortcuts act before the key reaches any widget, and only once: a
     // screen reader's bridge holds back and replays plain key presses, which
     // would otherwise be seen twice.
-    proceedAction = addKey("proceed",
-                           {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                            QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
-                           [this] { proceed(); });
-    proceedAction->setEnabled(false);
-
-    const std::array<Qt::Key, 4> digits{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const QByteArray name = "pressCommand" + QByteArray::number(int(i) + 1);
-        gameKeys << addKey(name.constData(), {QKeySequence(digits[i]), QKeySequence(Qt::KeypadModifier | digits[i])},
-                           [this, i] { this->hooks.pressButton(i); });
+    for (const story::KeyLine &line : story::keyLines()) {
+        for (const story::KeyBinding &binding : line.bindings) {
+            if (menuInputs.contains(binding.input))
+                continue;
+            auto *action = new QAction(this);
+            action->setObjectName(QStringLiteral("key ") + QString::fromLatin1(binding.key.data(), qsizetype(binding.key.size())));
+            action->setShortcuts(keySequencesOf(binding));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this, input = binding.input] { this->hooks.take(input); });
+            window->addAction(action);
+            keys.emplace_back(action, binding.input);
+        }
     }
-    gameKeys << addKey("repeatNotice", {QKeySequence(Qt::Key_R)}, [this] { this->hooks.repeatNotice(); });
-    gameKeys << addKey("showHistory", {QKeySequence(Qt::Key_H)}, [this] { this->hooks.showHistory(); });
-    gameKeys << addKey("showKeys", {QKeySequence(Qt::Key_F1)}, [this] { this->hooks.showKeys(); });
-    gameKeys << addKey("switchVoice", {QKeySequence(Qt::Key_V)}, [this] { this->hooks.switchVoice(); });
-    addKey("copyText", {QKeySequence::keyBindings(QKeySequence::Copy)}, [this] { this->hooks.copyText(); });
-
     // Every key is first offered as a shortcut override; that is the moment
     // to decide which keys are live.
     qApp->installEventFilter(this);
-}
-
-QAction *KeyboardPlay::addKey(const char *name, const QList<QKeySequence> &keys, std::function<void()> act)
-{
-    auto *action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, std::move(act));
-    window->addAction(action);
-    return action;
 }
 
 bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
@@ -58,18 +42,9 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
         if (widget && widget->window() == window) {
             hooks.keyPressed();
             const bool barInUse = menuBarInUse(window->focusWidget());
-            proceedAction->setEnabled(!barInUse && (hooks.textWaits() || hooks.titleShown()));
-            for (QAction *key : gameKeys)
-                key->setEnabled(!barInUse);
+            for (const auto &[action, input] : keys)
+                action->setEnabled(!barInUse && hooks.canTake(input));
         }
     }
     return false;
-}
-
-void KeyboardPlay::proceed()
-{
-    if (hooks.titleShown())
-        hooks.leaveTitle();
-    else if (hooks.textWaits())
-        hooks.continueText();
 }

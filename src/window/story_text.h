@@ -1,6 +1,9 @@
 #pragma once
 
+#include "story/screen_update.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -9,6 +12,11 @@
 inline QString fromStory(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 inline std::string toStory(const QString &text) { return text.toStdString(); }
 
-// A story text for a widget that starts a new line at a line feed, where the
-// story starts one at a carriage return.
-inline QString fromStoryLines(std::string_view text) { return fromStory(text).replace(u'\r', u'\n'); }
+// The lines of a text or a box for a widget, which starts a new line at a line feed.
+inline QString fromStory(const story::Lines &lines)
+{
+    QStringList text;
+    for (const std::string &line : lines)
+        text << fromStory(line);
+    return text.join(u'\n');
+}

@@ -16,13 +16,9 @@ TextLabel::TextLabel(QWidget *parent) : QLabel(parent)
 
 void TextLabel::paintEvent(QPaintEvent *)
 {
-    // QLabel would draw a carriage return as a blank; the game's texts use it
-    // to start their second line.
-    QString shown = text();
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(),
-                          isEnabled(), shown, foregroundRole());
+                          isEnabled(), text(), foregroundRole());
 }
 
 void TextLabel::mouseDoubleClickEvent(QMouseEvent *event)

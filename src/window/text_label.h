@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-// The text area: holds its text exactly, starts a new line at each carriage
-// return, wraps within its width, cuts off what does not fit, and reports a
-// click anywhere on it. A double-click is one click.
+// The text area: holds its lines exactly, wraps them within its width, cuts
+// off what does not fit, and reports a click anywhere on it. A double-click is
+// one click.
 class TextLabel : public QLabel {
     Q_OBJECT
 

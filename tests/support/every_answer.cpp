@@ -45,24 +45,24 @@ void forEveryAnswer(const story::Language &language, const std::function<void(co
                     }
     }
 
-    const story::Button buttons[] = {story::Button::Command1, story::Button::Command2, story::Button::Command3,
-                                     story::Button::Command4};
-    const auto missing = [](story::Game &game) { return game.load(story::SaveRead::missing()); };
-    const auto unreadable = [](story::Game &game) { return game.load(story::SaveRead::unreadable()); };
-    take(title, missing);
-    take(title, unreadable);
+    // Every input in every state reached, each that reads a save with the
+    // three kinds of file that change what it does.
+    const story::SaveRead files[] = {story::SaveRead::missing(), story::SaveRead::unreadable(),
+                                     story::SaveRead::of(story::encodeProgress({}))};
+    take(title, [](story::Game &game) { return game.load(story::SaveRead::missing()); });
+    take(title, [](story::Game &game) { return game.load(story::SaveRead::unreadable()); });
     while (!pending.empty()) {
         const story::Game game = std::move(pending.front());
         pending.pop();
-        for (const story::Button button : buttons)
-            take(game, [&](story::Game &g) { return g.verb(button); });
-        take(game, [](story::Game &g) { return g.continueClick(); });
-        if (game.shown().creditsRunning)
-            take(game, [](story::Game &g) { return g.creditsTick(); });
-        take(game, [](story::Game &g) { return g.save(); });
-        take(game, [](story::Game &g) { return g.startOver(); });
-        take(game, missing);
-        take(game, unreadable);
+        for (const story::Input input : story::everyInput()) {
+            if (!game.canTake(input))
+                continue;
+            for (const story::SaveRead &file : files) {
+                take(game, [&](story::Game &g) { return g.take(input, [&] { return file; }); });
+                if (!story::readsSave(input))
+                    break;
+            }
+        }
     }
 
     story::Answer failedSave;
@@ -81,6 +81,14 @@ std::vector<std::string> textsOf(const story::Answer &answer, const story::Langu
         texts.push_back(*answer.update.text);
     if (answer.message)
         texts.push_back(*answer.message);
+    if (answer.information)
+        texts.insert(texts.end(), answer.information->begin(), answer.information->end());
+    if (answer.history) {
+        for (const story::Lines &text : *answer.history)
+            texts.insert(texts.end(), text.begin(), text.end());
+    }
+    if (answer.confirmation)
+        texts.push_back(*answer.confirmation);
     if (answer.notice) {
         texts.push_back(answer.notice->description);
         texts.push_back(answer.notice->text);

@@ -36,7 +36,8 @@ Screen screenOf(const Form1 &form)
         screen.enabled[qsizetype(i)] = button->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
     }
     screen.picture = form.findChild<PictureView *>(QStringLiteral("Image1"))->pictureName();
-    screen.text = form.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+    // The label shows a line each; the story writes a carriage return between them.
+    screen.text = form.findChild<QLabel *>(QStringLiteral("Label1"))->text().replace(u'\n', u'\r');
     screen.creditsRunning = creditsTimer(form)->isActive();
     return screen;
 }

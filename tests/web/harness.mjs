@@ -141,14 +141,17 @@ export async function twinOf(page) {
   });
 }
 
-// What the twin answers to an operation: its notice and message, and the
-// whole screen after it, as the page shows it.
+// What the twin answers to an input, given by its name with the save file it
+// reads, or to another of the session's operations (changeLanguage,
+// saveRefused, shown): its notice and message, and the whole screen after it,
+// as the page shows it.
 export async function ask(twin, operation, argument) {
   return twin.evaluate(
     (session, operation, argument) => {
-      // A number stays one; bytes come as an array, and null is nothing stored.
-      const given = argument === undefined ? [] : [Array.isArray(argument) ? new Uint8Array(argument) : argument];
-      const answer = session[operation](...given);
+      // Bytes come as an array, and null is nothing stored.
+      const given = argument === undefined ? null : Array.isArray(argument) ? new Uint8Array(argument) : argument;
+      const answer = !(operation in session) ? session.take(operation, given)
+        : argument === undefined ? session[operation]() : session[operation](given);
       const shown = session.shown();
       return {
         notice: answer.notice ?? null,
@@ -156,7 +159,7 @@ export async function ask(twin, operation, argument) {
         screen: {
           frame: shown.frame,
           picture: shown.picture,
-          text: shown.text.replaceAll('\r', '\n'),
+          text: shown.text.join('\n'),
           buttons: shown.buttons.map((b) => ({ caption: b.caption, enabled: b.enabled })),
         },
       };
@@ -200,4 +203,4 @@ export async function boxText(page) {
 }
 
 export const selectorOf = (action) => (action === 'T' ? '#Label1' : `#Command${action}`);
-export const operationOf = (action) => (action === 'T' ? ['continueClick'] : ['verb', Number(action) - 1]);
+export const operationOf = (action) => (action === 'T' ? ['ReadOn'] : [`Command${action}`]);

@@ -84,9 +84,10 @@ test('the menu bar by keys', async () => {
   assert.equal(await focused(page), 'idver');
   await page.keyboard.press(' ');
   const words = await twin.evaluate((session) => session.words());
+  const version = await twin.evaluate((session) => session.take('Version', null).information.join('\n'));
   assert.deepEqual(await page.evaluate(() => [document.getElementById('box').open,
     document.getElementById('boxText').textContent, document.getElementById('boxTitle').textContent,
-    document.activeElement.id]), [true, words.version.replaceAll('\r', '\n'), words.title, 'boxOk']);
+    document.activeElement.id]), [true, version, words.title, 'boxOk']);
   await page.keyboard.press('Enter');
   assert.equal(await page.evaluate(() => document.getElementById('box').open), false);
   assert.equal((await ask(twin, 'shown')).screen.frame, 'title', 'the version box changes nothing');

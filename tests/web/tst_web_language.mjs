@@ -45,7 +45,7 @@ test('a browser that asks for English plays in English to HAPPY END', async () =
   assert.deepEqual(await menuWords(page), pickWords(await wordsOf(twin)));
   await page.click('#idfiles');
   await page.click('#idstr');
-  let expected = await ask(twin, 'startOver');
+  let expected = await ask(twin, 'StartOver');
   assert.deepEqual(await screenOf(page), expected.screen);
   for (const [i, action] of kShortestRoad.entries()) {
     await page.click(selectorOf(action));
@@ -75,7 +75,7 @@ test('the Help menu switches the language at once and the page remembers it', as
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
-  await ask(twin, 'startOver');
+  await ask(twin, 'StartOver');
   for (const action of kShortestRoad.slice(0, 5)) { // KaQ's answer, waiting
     await page.click(selectorOf(action));
     await ask(twin, ...operationOf(action));
@@ -91,7 +91,7 @@ test('the Help menu switches the language at once and the page remembers it', as
   assert.equal(await page.evaluate(() => document.getElementById('lang-ja').getAttribute('aria-checked')), 'true');
   // The story goes on where it was, in Japanese.
   await page.click('#Label1');
-  assert.deepEqual(await screenOf(page), (await ask(twin, 'continueClick')).screen);
+  assert.deepEqual(await screenOf(page), (await ask(twin, 'ReadOn')).screen);
 
   await page.reload();
   await waitForSession(page);

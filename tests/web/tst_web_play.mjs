@@ -45,7 +45,7 @@ async function fontsOf(page, selectors) {
 async function rollCredits(page, twin) {
   for (let slide = 0; slide < 10; ++slide) {
     assert.equal(await page.evaluate(() => window.tickCredits()), 1, `the timer runs before slide ${slide}`);
-    await expectStep(page, await ask(twin, 'creditsTick'), `credits slide ${slide}`);
+    await expectStep(page, await ask(twin, 'CreditsTick'), `credits slide ${slide}`);
   }
   assert.equal(await page.evaluate(() => window.tickCredits()), 0, 'the timer stopped at HAPPY END');
   assert.deepEqual(await page.evaluate(() => window.askedIntervals), [5000]);
@@ -57,7 +57,7 @@ test('the road to HAPPY END by pointer clicks', async () => {
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
-  await expectStep(page, await ask(twin, 'startOver'), 'Start over');
+  await expectStep(page, await ask(twin, 'StartOver'), 'Start over');
   const fonts = new Set();
   for (const [i, action] of kShortestRoad.entries()) {
     await page.click(selectorOf(action));
@@ -94,7 +94,7 @@ test('the road to HAPPY END by keys alone', async () => {
     await page.keyboard.press(key);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'idstr');
   await page.keyboard.press('Enter');
-  await expectStep(page, await ask(twin, 'startOver'), 'Start over');
+  await expectStep(page, await ask(twin, 'StartOver'), 'Start over');
   for (const [i, action] of kShortestRoad.entries()) {
     const key = i % 2 ? 'Enter' : ' ';
     if (action === 'T')
@@ -125,7 +125,7 @@ test('a phone plays by taps', async () => {
   const twin = await twinOf(page);
   await page.tap('#idfiles');
   await page.tap('#idstr');
-  await expectStep(page, await ask(twin, 'startOver'), 'Start over');
+  await expectStep(page, await ask(twin, 'StartOver'), 'Start over');
   for (const [i, action] of kShortestRoad.slice(0, 5).entries()) {
     await page.tap(selectorOf(action));
     await expectStep(page, await ask(twin, ...operationOf(action)), `tap ${i + 1} (${action})`);

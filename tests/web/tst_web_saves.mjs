@@ -33,7 +33,7 @@ async function play(page, steps) {
 
 // The screen that Load shows for these bytes, by a twin of the session.
 async function loadedScreen(page, bytes) {
-  return (await ask(await twinOf(page), 'load', bytes)).screen;
+  return (await ask(await twinOf(page), 'Load', bytes)).screen;
 }
 
 async function exported(page) {
@@ -143,12 +143,12 @@ test('files that are no save are told in a box, and the game goes on', async (t)
       const page = await openGame(context, chromium.url);
       const twin = await twinOf(page);
       await play(page, 2); // the house
-      await ask(twin, 'startOver');
+      await ask(twin, 'StartOver');
       for (const action of kShortestRoad.slice(0, 2))
         await ask(twin, ...operationOf(action));
       const before = { screen: await screenOf(page), notice: await lastNotice(page) };
       await importFile(page, file.bytes);
-      const expected = await ask(twin, 'importSave', [...file.bytes]);
+      const expected = await ask(twin, 'Import', [...file.bytes]);
       if (file.loads) {
         await page.waitForFunction((text) => document.getElementById('Label1').textContent === text, {},
           expected.screen.text);
@@ -162,7 +162,7 @@ test('files that are no save are told in a box, and the game goes on', async (t)
         assert.equal(await boxText(page), null);
         // The game goes on: the house's 移動 still leads to the map.
         await page.click('#Command4');
-        assert.deepEqual(await screenOf(page), (await ask(twin, 'verb', 3)).screen);
+        assert.deepEqual(await screenOf(page), (await ask(twin, 'Command4')).screen);
       }
       await page.close();
     });
@@ -213,9 +213,9 @@ test('the browser reads a save as the desktop does', async () => {
       const create = (await import('./morketta.mjs')).default;
       const session = new (await create()).Session();
       session.start();
-      if (session.importSave(new Uint8Array(bytes)).message)
+      if (session.take('Import', new Uint8Array(bytes)).message)
         return null;
-      const saved = new TextDecoder().decode(session.save().save);
+      const saved = new TextDecoder().decode(session.take('Save', null).save);
       return saved.split('\r\n').slice(0, 5).map(Number);
     }, [...bytes]);
     assert.deepEqual(browser, desktopRead(bytes), `the line ${JSON.stringify(line)}`);

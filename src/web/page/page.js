@@ -88,17 +88,15 @@ const languageSeparator = document.createElement('div');
 languageSeparator.setAttribute('role', 'separator');
 $('idver').after(languageSeparator, ...languageItems);
 
-const pictureUrl = (name) => `pictures/${name}.png`;
-
 // A picture that draws words has one of its own in a translation; where
 // that is not there, the game's own is shown.
 function showPicture(image, name) {
   const [first, ...others] = session.pictureFiles(name);
   image.onerror = () => {
     if (others.length > 0)
-      image.src = pictureUrl(others.shift());
+      image.src = others.shift();
   };
-  image.src = pictureUrl(first);
+  image.src = first;
   image.alt = session.pictureDescription(name);
 }
 
@@ -108,20 +106,19 @@ const keptPictures = [];
 function loadPicturesAhead() {
   for (const name of game.pictureNames()) {
     const image = new Image();
-    image.src = pictureUrl(session.pictureFiles(name)[0]);
+    image.src = session.pictureFiles(name)[0];
     image.decode().catch(() => {});
     keptPictures.push(image);
   }
 }
 
-// The modal box, one message at a time.
-function tell(message) {
+// The modal box, one message at a time; each line of it on a line of its own.
+function tell(lines) {
   if (box.open) {
-    waitingMessages.push(message);
+    waitingMessages.push(lines);
     return;
   }
-  // A carriage return starts a new line, as in every text of the game.
-  $('boxText').textContent = message.replaceAll('\r', '\n');
+  $('boxText').textContent = lines.join('\n');
   box.showModal();
 }
 
@@ -152,17 +149,17 @@ function render(shown) {
   shown.buttons.forEach((button, i) => {
     verbs[i].textContent = button.caption;
     verbs[i].disabled = !button.enabled;
-    // A blank button offers nothing to hear.
-    if (button.caption === '' && !button.enabled)
-      verbs[i].setAttribute('aria-hidden', 'true');
-    else
+    // A button that cannot be pressed offers nothing to hear.
+    if (button.pressable)
       verbs[i].removeAttribute('aria-hidden');
+    else
+      verbs[i].setAttribute('aria-hidden', 'true');
   });
   if (shown.picture && shown.picture !== shownPicture) {
     showPicture($('Image1'), shown.picture);
     shownPicture = shown.picture;
   }
-  $('Label1').textContent = shown.text.replaceAll('\r', '\n');
+  $('Label1').textContent = shown.text.join('\n');
 }
 
 // The focus stays on a verb that can be used, or moves to the first one in
@@ -178,27 +175,75 @@ function keepFocus() {
   tabOrder.find((verb) => !verb.disabled)?.focus({ preventScroll: true });
 }
 
+// The game's own voice, through the browser's speech; on while V says so.
+let voiceOn = false;
+function say(lines) {
+  for (const line of lines)
+    announce(line);
+  if (!voiceOn || lines.length === 0)
+    return;
+  speechSynthesis.cancel();
+  const utterance = new SpeechSynthesisUtterance(lines.join(' '));
+  utterance.lang = session.language();
+  speechSynthesis.speak(utterance);
+}
+
+function switchVoice(on) {
+  if (on && !('speechSynthesis' in globalThis))
+    return false;
+  voiceOn = on;
+  if (!on && 'speechSynthesis' in globalThis)
+    speechSynthesis.cancel();
+  return true;
+}
+
+function copy(text) {
+  navigator.clipboard?.writeText(text).catch(() => {});
+}
+
+// The answer's parts in the order the session gives them.
 function perform(answer) {
   if (answer.titlePicture)
     showPicture($('Image2'), answer.titlePicture);
-  if (answer.save && !slot.write(answer.save))
+  const saved = !answer.save || slot.write(answer.save);
+  if (!saved)
     perform(session.saveRefused());
-  if (answer.download)
-    download(answer.download);
   if (answer.message)
-    tell(answer.message);
+    tell([answer.message]);
+  if (answer.information)
+    tell(answer.information);
+  if (answer.history)
+    tell(answer.history.map((lines) => lines.join('\n')));
   render(session.shown());
   if (answer.timer !== 'kept') {
     clearInterval(creditsTimer);
-    creditsTimer = answer.timer === 'start' ? setInterval(() => perform(session.creditsTick()), game.creditsIntervalMs) : null;
+    creditsTimer = answer.timer === 'start' ? setInterval(() => take('CreditsTick'), game.creditsIntervalMs) : null;
   }
   keepFocus();
+  if (answer.download)
+    download(answer.download);
+  if (answer.copy)
+    copy(answer.copy);
+  if ('voice' in answer && !switchVoice(answer.voice)) {
+    perform(session.voiceMissing());
+    return;
+  }
+  const spoken = [];
   if (answer.notice)
-    announce(answer.notice);
+    spoken.push(answer.notice);
+  if (answer.confirmation && saved)
+    spoken.push(answer.confirmation);
+  say(spoken);
+}
+
+// Every input goes to the session by its name; those that read a save get
+// the stored one.
+function take(input, file = slot.read()) {
+  perform(session.take(input, file));
 }
 
 function saveOnLeaving() {
-  const answer = session.close();
+  const answer = session.take('Close', null);
   if (answer.save)
     slot.write(answer.save);
 }
@@ -211,18 +256,20 @@ async function importPicked(input) {
   // No further than one byte past the largest save: a huge file is refused
   // by the session without being read whole.
   const bytes = new Uint8Array(await file.slice(0, game.mostSaveBytesRead).arrayBuffer());
-  perform(session.importSave(bytes));
+  take('Import', bytes);
 }
 
 let words = putWords();
+// The menu items: each gives the session its input, but for the two that
+// open something of the browser's.
 const commands = {
-  idsave: () => perform(session.save()),
-  idload: () => perform(session.load(slot.read())),
-  idstr: () => perform(session.startOver()),
-  idexport: () => perform(session.exportSave(slot.read())),
+  idsave: () => take('Save'),
+  idload: () => take('Load'),
+  idstr: () => take('StartOver'),
+  idexport: () => take('Export'),
   idimport: () => $('importfile').click(),
   onreadme: () => window.open(words.readmePage, '_blank', 'noopener'),
-  idver: () => tell(words.version),
+  idver: () => take('Version'),
 };
 for (const item of languageItems) {
   commands[item.id] = () => {
@@ -231,21 +278,19 @@ for (const item of languageItems) {
     words = putWords();
     // Described again in the new words.
     shownPicture = null;
-    if (session.onTitle())
-      $('Image2').alt = session.pictureDescription('open');
     perform(answer);
     loadPicturesAhead();
   };
 }
 const menuBar = new MenuBar($('menubar'), (id) => commands[id]());
 
-verbs.forEach((verb, i) => verb.addEventListener('click', () => perform(session.verb(i))));
-$('Image2').addEventListener('click', () => perform(session.titleClick(slot.read())));
+verbs.forEach((verb, i) => verb.addEventListener('click', () => take(`Command${i + 1}`)));
+$('Image2').addEventListener('click', () => take('TitleClick'));
 $('Label1').addEventListener('click', (event) => {
   // The second click of a double click would skip a whole waiting text; two
   // quick taps are two taps.
   if (event.detail <= 1 || event.pointerType !== 'mouse')
-    perform(session.continueClick());
+    take('ReadOn');
 });
 $('importfile').addEventListener('change', (event) => importPicked(event.target));
 $('boxOk').addEventListener('click', () => box.close());
@@ -256,19 +301,19 @@ box.addEventListener('close', () => {
     keepFocus();
 });
 
+// A page cannot end itself: the browser closes it.
+const kNotInThePage = new Set(['Exit']);
+
+// A key as the session's keys' list names it: "1", "R", "F1", "Ctrl+S", "Space".
+function keyName(event) {
+  const key = event.key === ' ' ? 'Space' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
+  return event.ctrlKey ? `Ctrl+${key}` : key;
+}
+
 document.addEventListener('keydown', (event) => {
-  if (box.open || event.altKey || event.metaKey)
+  if (box.open || event.altKey || event.metaKey || event.shiftKey)
     return;
-  const shortcuts = { s: commands.idsave, l: commands.idload };
-  const key = event.key.toLowerCase();
-  if (event.ctrlKey && !event.shiftKey && key in shortcuts) {
-    event.preventDefault();
-    shortcuts[key]();
-    return;
-  }
-  if (event.ctrlKey || event.shiftKey)
-    return;
-  if (event.key === 'F10') {
+  if (event.key === 'F10' && !event.ctrlKey) {
     event.preventDefault();
     if (menuBar.inUse())
       menuBar.leave();
@@ -276,15 +321,16 @@ document.addEventListener('keydown', (event) => {
       menuBar.enter();
     return;
   }
-  // Space and Enter read on, or leave the title; a focused button takes
-  // them itself.
-  if ((event.key === ' ' || event.key === 'Enter') && !menuBar.inUse() && !(event.target instanceof HTMLButtonElement)) {
-    event.preventDefault();
-    if (session.onTitle())
-      perform(session.titleClick(slot.read()));
-    else if (session.textWaits())
-      perform(session.continueClick());
-  }
+  // A focused button takes Space and Enter itself.
+  if (menuBar.inUse() || ((event.key === ' ' || event.key === 'Enter') && event.target instanceof HTMLButtonElement))
+    return;
+  const input = session.inputOfKey(keyName(event));
+  if (input === null || kNotInThePage.has(input) || !session.canTake(input))
+    return;
+  event.preventDefault();
+  if ('speechSynthesis' in globalThis)
+    speechSynthesis.cancel();
+  take(input);
 });
 
 addEventListener('pagehide', saveOnLeaving);
