@@ -21,7 +21,10 @@ CommandLine withScale(CommandLine command, const QString &value)
     bool isNumber = false;
     const int scale = value.toInt(&isNumber);
     if (!isNumber || scale < kFewestScale || scale > kMostScale)
-        return refuse(QStringLiteral("invalid scale '%1' (give 1, 2, 3 or 4)").arg(value));
+        return refuse(QStringLiteral("invalid scale '%1' (give a whole number from %2 to %3)")
+                          .arg(value)
+                          .arg(kFewestScale)
+                          .arg(kMostScale));
     command.scale = scale;
     return command;
 }

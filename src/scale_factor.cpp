@@ -17,7 +17,9 @@ void dropUnusableScaleFactor()
     if (isNumber && scale >= kFewestScale && scale <= kMostScale)
         return;
     qunsetenv("QT_SCALE_FACTOR");
-    const QString warning = QStringLiteral("morketta: ignoring QT_SCALE_FACTOR '%1' (give a number from 1 to 4)\n")
-                                .arg(QString::fromLocal8Bit(factor));
+    const QString warning = QStringLiteral("morketta: ignoring QT_SCALE_FACTOR '%1' (give a number from %2 to %3)\n")
+                                .arg(QString::fromLocal8Bit(factor))
+                                .arg(kFewestScale)
+                                .arg(kMostScale);
     std::fputs(warning.toLocal8Bit().constData(), stderr);
 }

@@ -47,11 +47,11 @@ void CommandLineTest::answersWithoutWindow_data()
     QTest::newRow("scale-without-value") << QStringList{"--scale"} << 2 << QByteArray()
                                          << "morketta: option '--scale' requires an argument\n" + kHint;
     QTest::newRow("scale-too-big") << QStringList{"--scale", "5"} << 2 << QByteArray()
-                                   << "morketta: invalid scale '5' (give 1, 2, 3 or 4)\n" + kHint;
+                                   << "morketta: invalid scale '5' (give a whole number from 1 to 4)\n" + kHint;
     QTest::newRow("scale-zero") << QStringList{"--scale=0"} << 2 << QByteArray()
-                                << "morketta: invalid scale '0' (give 1, 2, 3 or 4)\n" + kHint;
+                                << "morketta: invalid scale '0' (give a whole number from 1 to 4)\n" + kHint;
     QTest::newRow("scale-fraction") << QStringList{"--scale", "1.5"} << 2 << QByteArray()
-                                    << "morketta: invalid scale '1.5' (give 1, 2, 3 or 4)\n" + kHint;
+                                    << "morketta: invalid scale '1.5' (give a whole number from 1 to 4)\n" + kHint;
 }
 
 void CommandLineTest::answersWithoutWindow()

@@ -13,7 +13,8 @@ namespace savefile {
 
 QString progressFilePath(const QString &assetFolder)
 {
-    return QDir(assetFolder).filePath(QStringLiteral("sp.quenz"));
+    const std::string_view name = story::kProgressFileName;
+    return QDir(assetFolder).filePath(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
 bool writeProgressFile(const QString &path, std::string_view bytes)

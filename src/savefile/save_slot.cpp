@@ -3,12 +3,17 @@
 #include "savefile/leftover_temporaries.h"
 #include "savefile/portable_folder.h"
 #include "savefile/progress_file.h"
+#include "story/progress_format.h"
 
 #include <QDir>
 
 namespace savefile {
 
-QString assetFolderOf(const QString &programFolder) { return QDir(programFolder).filePath(QStringLiteral("vorn")); }
+QString assetFolderOf(const QString &programFolder)
+{
+    const std::string_view name = story::kAssetFolderName;
+    return QDir(programFolder).filePath(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
 
 SaveSlot::SaveSlot(const QString &programFolder)
     : place(SavePlace::choose(assetFolderOf(programFolder), userDataFolder(), isPortableGameFolder(programFolder)))

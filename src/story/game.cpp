@@ -77,7 +77,7 @@ Lines Game::keyList() const
 
 Answer Game::start()
 {
-    current.PicExt = ".vorn";
+    current.PicExt = kPictureExtension;
     Answer answer;
     showFrame(answer, Frame::Title);
     answer.titlePicture = std::string(kTitlePicture);

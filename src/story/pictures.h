@@ -37,6 +37,8 @@ inline constexpr std::array<Picture, 12> kPictures{{
 
 // The picture shown on the title screen.
 inline constexpr std::string_view kTitlePicture = "open";
+// What every picture's file name ends in, after its name.
+inline constexpr std::string_view kPictureExtension = ".vorn";
 
 // The description of a picture by its name, in language; empty for a name
 // the game has not.

@@ -12,8 +12,10 @@
 // easy to test as a table and to fuzz, and every front-end writes the same bytes.
 namespace story {
 
-// The save file's name, wherever a front-end keeps it.
+// The save file's name, wherever a front-end keeps it, and the folder beside
+// the program that holds it with the pictures.
 inline constexpr std::string_view kProgressFileName = "sp.quenz";
+inline constexpr std::string_view kAssetFolderName = "vorn";
 
 // Five lines of " <value> \r\n".
 std::string encodeProgress(const Progress &progress);

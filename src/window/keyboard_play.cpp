@@ -2,6 +2,7 @@
 
 #include "window/game_menu_bar.h"
 #include "window/key_sequences.h"
+#include "window/story_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@ KeyboardPlay::KeyboardPlay(QWidget *window, QList<story::Input> menuInputs, Hook
             if (menuInputs.contains(binding.input))
                 continue;
             auto *action = new QAction(this);
-            action->setObjectName(QStringLiteral("key ") + QString::fromLatin1(binding.key.data(), qsizetype(binding.key.size())));
+            action->setObjectName(QStringLiteral("key ") + fromStory(binding.key));
             action->setShortcuts(keySequencesOf(binding));
             action->setShortcutContext(Qt::WindowShortcut);
             action->setEnabled(false);
