@@ -156,6 +156,7 @@ export async function ask(twin, operation, argument) {
       return {
         notice: answer.notice ?? null,
         message: answer.message ?? null,
+        save: answer.save ? [...answer.save] : null,
         screen: {
           frame: shown.frame,
           picture: shown.picture,
