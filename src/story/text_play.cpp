@@ -236,9 +236,7 @@ TextReply TextPlay::close()
 TextReply TextPlay::perform(const Answer &answer)
 {
     // The answer's parts in the order the session gives them: the save, a
-    // box, the screen, and the word that the save was written.
-    if (answer.ends)
-        return {.text = "\n", .ends = true}; // whatever the shell prints next starts a line of its own
+    // box, the screen, the word that the save was written, and the end.
     std::string text = saved(answer);
     const bool written = answer.save && text.empty();
     if (answer.message)
@@ -246,6 +244,9 @@ TextReply TextPlay::perform(const Answer &answer)
     text += screen(answer);
     if (answer.confirmation && written)
         text += asLines(*answer.confirmation);
+    // Whatever the shell prints next starts a line of its own.
+    if (answer.ends)
+        return {.text = std::move(text) + "\n", .ends = true};
     return prompting(std::move(text), answer.update.timer);
 }
 
