@@ -45,10 +45,10 @@ MAP = ("地図：バボン谷・ケイス港・チヨ山・パケ草原。　ど
 ROAD = [
     ([], ["notification " + TITLE]),
     (["F10", "Down", "Down", "Down", "Return"],
-     ["notification なにもない暗やみ。　人は何故生きているのだろう。 　生きる意味とは何だろう。 次へ"]),
+     ["notification なにもない暗やみ。　人は何故生きているのだろう。 　生きる意味とは何だろう。次へ"]),
     # A menu opened and closed again while the text waits.
     (["F10", "Return", "Escape", "Escape", "space"],
-     ["notification 夜明けの道を旅立つviza。　生きる意味を探しに行こう。 　vizaは人に聞くために出かけました。 次へ"]),
+     ["notification 夜明けの道を旅立つviza。　生きる意味を探しに行こう。 　vizaは人に聞くために出かけました。次へ"]),
     (["Return"], ["notification バボン谷のvizaの家。　vizaの家の前だ。 選択肢：見る、移動"]),
     (["space"], ["notification " + MAP, "notification 選択中のボタン：パケ草原"]),
     (["r"], ["notification " + MAP]),
