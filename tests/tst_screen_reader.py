@@ -105,19 +105,30 @@ class OrcaLog:
         with self.lock:
             return len(self.lines)
 
-    def wait_for(self, wanted, start, what, lines=None):
-        """Waits for a line of Orca's output, or of what lines gives."""
+    def wait_for(self, wanted, start, what):
+        """Waits for a line of Orca's output."""
         deadline = time.monotonic() + STEP_TIMEOUT
         while time.monotonic() < deadline:
             with self.lock:
                 written = self.lines[start:]
-            if any(wanted in line for line in (lines or (lambda: written))()):
+            if any(wanted in line for line in written):
                 return
             time.sleep(0.05)
         raise AssertionError("Orca did not say %s within %.0f s" % (what, STEP_TIMEOUT))
 
-    def wait_for_speech(self, wanted, start):
-        self.wait_for(wanted, start, repr(wanted), lambda: self.speech(start))
+    def wait_for_speech(self, wanted, start, after):
+        """Waits until Orca has said wanted since its start-th line, after
+        the after-th thing it said then; gives the place of what it said.
+        Everything said since start counts, so that words spoken before the
+        test begins to wait are found too."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline:
+            heard = self.speech(start)
+            for place in range(after, len(heard)):
+                if wanted in heard[place]:
+                    return place + 1
+            time.sleep(0.05)
+        raise AssertionError("Orca did not say %r within %.0f s" % (wanted, STEP_TIMEOUT))
 
     def wait_until_quiet(self, seconds):
         """Waits until Orca has spoken nothing new for seconds."""
@@ -165,13 +176,14 @@ def main():
         session.start_game(game_folder)
         log.wait_for("ぴ・こ・ぱ・ろ　モル・ケッタ frame", 0, "the game's window")
 
+        # Each step's words after the last step's, in the order of the road.
+        said = 0
         for keys, spoken in ROAD:
-            before = log.mark()
             for key in keys:
                 session.press(key)
                 time.sleep(KEY_PACE)
             for words in spoken:
-                log.wait_for_speech(words, before)
+                said = log.wait_for_speech(words, start, said)
         log.wait_until_quiet(QUIET)
 
         heard = log.speech(start)

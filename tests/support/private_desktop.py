@@ -23,7 +23,8 @@ class Session:
         self.root = tempfile.mkdtemp(prefix="morketta-desktop-")
         self.env = {key: value for key, value in os.environ.items()
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                                   "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "SPEECHD_ADDRESS")}
+                                   "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "SPEECHD_ADDRESS",
+                                   "PULSE_SERVER", "PULSE_COOKIE", "PULSE_RUNTIME_PATH")}
         for name in ("home", "runtime", "config", "data", "cache"):
             os.makedirs(os.path.join(self.root, name), mode=0o700)
         self.env.update(HOME=self.path("home"), XDG_RUNTIME_DIR=self.path("runtime"),
