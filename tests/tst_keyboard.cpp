@@ -219,10 +219,13 @@ void KeyboardTest::menuBarByKeys()
     QCOMPARE(bar->selectedMenu(), titles.at(0));
     press(form, Qt::Key_Left);
     QCOMPARE(bar->selectedMenu(), titles.at(1));
-    // Escape leaves the bar and gives the focus back.
+    // Escape leaves the bar and gives the focus back, which a screen reader
+    // reads: nothing else is said.
+    notices.clear();
     press(form, Qt::Key_Escape);
     QCOMPARE(bar->selectedMenu(), nullptr);
     QCOMPARE(form.focusWidget(), verbButton(form, 1));
+    QVERIFY(notices.isEmpty());
     press(form, Qt::Key_F10);
     press(form, Qt::Key_F10);
     QCOMPARE(bar->selectedMenu(), nullptr);
@@ -268,9 +271,13 @@ void KeyboardTest::menuKeysWhileATextWaits()
     auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(file);
     QCOMPARE(file->activeAction()->objectName(), QStringLiteral("idsave"));
+    notices.clear();
     press(form, Qt::Key_Escape);
     press(form, Qt::Key_Escape);
     QVERIFY(!form.menuBar()->hasFocus());
+    // Nothing takes the focus back: the player hears where the game is.
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().contains(QStringLiteral("人は何故生きているのだろう")), qPrintable(notices.first()));
 
     press(form, Qt::Key_Space);
     QCOMPARE(form.gameState().Scene, quint8(1));

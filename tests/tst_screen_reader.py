@@ -46,8 +46,11 @@ ROAD = [
     ([], ["notification " + TITLE]),
     (["F10", "Down", "Down", "Down", "Return"],
      ["notification なにもない暗やみ。　人は何故生きているのだろう。 　生きる意味とは何だろう。次へ"]),
-    # A menu opened and closed again while the text waits.
-    (["F10", "Return", "Escape", "Escape", "space"],
+    # A menu opened and closed again while the text waits: with nothing to
+    # take the focus back, the screen is said again.
+    (["F10", "Return", "Escape", "Escape"],
+     ["notification なにもない暗やみ。　人は何故生きているのだろう。 　生きる意味とは何だろう。次へ"]),
+    (["space"],
      ["notification 夜明けの道を旅立つviza。　生きる意味を探しに行こう。 　vizaは人に聞くために出かけました。次へ"]),
     (["Return"], ["notification バボン谷のvizaの家。　vizaの家の前だ。 選択肢：見る、移動"]),
     (["space"], ["notification " + MAP, "notification 選択中のボタン：パケ草原"]),

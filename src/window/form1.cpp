@@ -207,7 +207,9 @@ void Form1::createActions()
 
 void Form1::createMenus()
 {
-    setMenuBar(new GameMenuBar(this));
+    auto *bar = new GameMenuBar(this);
+    setMenuBar(bar);
+    connect(bar, &GameMenuBar::leftToNothing, this, [this] { take(story::Input::Repeat); });
     // No caption carries an access key, so no "&" may be read as one.
     idfiles = menuBar()->addMenu(say(story::texts::kFileMenu));
     idfiles->setObjectName(QStringLiteral("idfiles"));

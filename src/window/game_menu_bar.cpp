@@ -15,7 +15,7 @@ GameMenuBar::GameMenuBar(QWidget *parent) : QMenuBar(parent)
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, this, [this] {
         if (selected)
-            leave();
+            leaveByKey();
         else
             selectFirstMenu();
     });
@@ -63,6 +63,14 @@ void GameMenuBar::leave()
     focusBefore = nullptr;
 }
 
+void GameMenuBar::leaveByKey()
+{
+    const bool toNothing = !focusBefore;
+    leave();
+    if (toNothing)
+        emit leftToNothing();
+}
+
 void GameMenuBar::openSelected()
 {
     QAction *title = selected;
@@ -102,7 +110,7 @@ void GameMenuBar::keyPressEvent(QKeyEvent *event)
         openSelected();
         break;
     case Qt::Key_Escape:
-        leave();
+        leaveByKey();
         break;
     default:
         QMenuBar::keyPressEvent(event);
@@ -115,8 +123,10 @@ void GameMenuBar::leaveIfIdle()
 {
     // The toolkit's Escape leaves the bar with the focus when nothing had it
     // before; the keys that continue a text would then be lost on the bar.
-    if (hasFocus() && !inUse())
+    if (hasFocus() && !inUse()) {
         clearFocus();
+        emit leftToNothing();
+    }
 }
 
 void GameMenuBar::focusOutEvent(QFocusEvent *event)

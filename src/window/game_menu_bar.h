@@ -21,6 +21,12 @@ public:
     // keyboard, by this bar or by the toolkit's Alt handling, or a menu open.
     bool inUse() const { return selected || activeAction(); }
 
+signals:
+    // The keys left the bar with nothing to give the focus back to: a screen
+    // reader would say only "menu bar", and the player is to hear where the
+    // game is.
+    void leftToNothing();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -31,6 +37,7 @@ private:
     void select(QAction *title);
     void leaveIfIdle();
     void leave();
+    void leaveByKey();
     void openSelected();
     QList<QAction *> titles() const;
 
