@@ -100,12 +100,12 @@ void EveryFrontEndTest::window()
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const story::Input input = steps[i].input;
         const QList<QKeySequence> keys = keySequencesOf(input);
-        const auto button = std::find(story::kButtonInputs.begin(), story::kButtonInputs.end(), input);
+        const std::optional<story::Button> button = story::buttonOf(input);
         if (byKeys && !keys.isEmpty()) {
             const QKeyCombination key = keys.first()[0];
             press(form, key.key(), key.keyboardModifiers());
-        } else if (button != story::kButtonInputs.end()) {
-            QTest::mouseClick(verbButton(form, story::Button(button - story::kButtonInputs.begin())), Qt::LeftButton);
+        } else if (button) {
+            QTest::mouseClick(verbButton(form, *button), Qt::LeftButton);
         } else if (input == story::Input::ReadOn && child<QWidget>(form, "Frame2")->isVisible()) {
             QTest::mouseClick(child<QWidget>(form, "Image2"), Qt::LeftButton);
         } else if (input == story::Input::ReadOn) {

@@ -92,12 +92,14 @@ Answer Game::take(Input input, const SaveReader &file)
     if (!canTake(input))
         return {};
     const auto read = [&] { return file ? file() : SaveRead::missing(); };
+    if (const std::optional<Button> button = buttonOf(input))
+        return verb(*button);
     switch (input) {
     case Input::Command1:
     case Input::Command2:
     case Input::Command3:
     case Input::Command4:
-        return verb(Button(static_cast<std::uint8_t>(input) - static_cast<std::uint8_t>(Input::Command1)));
+        break; // pressed above
     case Input::ReadOn:
         return onTitle() ? titleClick(read()) : continueClick();
     case Input::TitleClick:
@@ -147,14 +149,14 @@ bool Game::canTake(Input input) const
 {
     if (ended)
         return false;
+    if (const std::optional<Button> button = buttonOf(input))
+        return !onTitle() && screen.buttons[indexOf(*button)].enabled;
     switch (input) {
     case Input::Command1:
     case Input::Command2:
     case Input::Command3:
-    case Input::Command4: {
-        const std::size_t index = static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Command1);
-        return !onTitle() && screen.buttons[index].enabled;
-    }
+    case Input::Command4:
+        break; // answered above
     case Input::ReadOn:
         return onTitle() || textWaits();
     case Input::TitleClick:

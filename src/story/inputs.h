@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/screen_update.h"
 #include "story/words.h"
 
 #include <array>
@@ -49,7 +50,18 @@ enum class Input : std::uint8_t {
     Import,
 };
 
-inline constexpr std::array<Input, 4> kButtonInputs{Input::Command1, Input::Command2, Input::Command3, Input::Command4};
+inline constexpr std::array<Input, kButtonCount> kButtonInputs{Input::Command1, Input::Command2, Input::Command3,
+                                                              Input::Command4};
+
+// The verb button an input presses, if it presses one.
+constexpr std::optional<Button> buttonOf(Input input)
+{
+    for (std::size_t i = 0; i < kButtonInputs.size(); ++i) {
+        if (kButtonInputs[i] == input)
+            return Button(i);
+    }
+    return std::nullopt;
+}
 
 // The inputs that read a save file: the one on disk, or for Import the file
 // the player picked.
