@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,11 +55,23 @@ public:
                 && QDir(root.path()).mkpath(QStringLiteral("stand-ins")));
         for (const char *file : {"tools/deps.sh", "tools/build.sh", "debian/control"})
             QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/") + QLatin1String(file), path(QLatin1String(file))));
-        for (const char *tool : {"bash", "awk", "sed", "tr", "grep", "dirname", "env"}) {
-            const QString real = QStandardPaths::findExecutable(QLatin1String(tool));
-            QVERIFY2(!real.isEmpty(), tool);
-            QVERIFY(QFile::link(real, path(QStringLiteral("stand-ins/") + QLatin1String(tool))));
-        }
+        for (const char *tool : {"bash", "awk", "sed", "tr", "grep", "dirname", "env"})
+            useReal(QLatin1String(tool));
+    }
+
+    // The machine's own tool, instead of a stand-in.
+    void useReal(const QString &tool)
+    {
+        const QString real = QStandardPaths::findExecutable(tool);
+        QVERIFY2(!real.isEmpty(), qPrintable(tool));
+        QVERIFY(QFile::link(real, path(QStringLiteral("stand-ins/") + tool)));
+    }
+
+    void write(const QString &relative, const QByteArray &bytes)
+    {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(path(relative)).path()));
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
 
     QString path(const QString &relative) const { return QDir(root.path()).filePath(relative); }
@@ -99,6 +112,7 @@ private slots:
     void refusedSudoIsToldAsNoSudo();
     void buildConfiguresOnlyWhenNeeded_data();
     void buildConfiguresOnlyWhenNeeded();
+    void buildSaysNothingWhenAllIsBuilt();
 };
 
 void SetupTest::depsAsksOnlyWhoMayInstall_data()
@@ -178,19 +192,26 @@ void SetupTest::buildConfiguresOnlyWhenNeeded_data()
     QTest::addColumn<bool>("built");       // nothing left to build
     QTest::addColumn<QByteArray>("configured"); // the testing value configured; empty: not configured
     QTest::addColumn<QByteArray>("builtTarget"); // empty: nothing built
+    QTest::addColumn<bool>("webTarget");          // the build has the browser version's target
 
     const QByteArray withoutTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=OFF\n";
     const QByteArray withTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=ON\n";
-    QTest::newRow("play-first-time") << QString() << QByteArray() << false << QByteArray("OFF") << QByteArray("game");
-    QTest::newRow("play-all-built") << QString() << withoutTests << true << QByteArray() << QByteArray();
-    QTest::newRow("play-after-a-change") << QString() << withoutTests << false << QByteArray() << QByteArray("game");
+    QTest::newRow("play-first-time") << QString() << QByteArray() << false << QByteArray("OFF") << QByteArray("game") << true;
+    QTest::newRow("play-all-built") << QString() << withoutTests << true << QByteArray() << QByteArray() << true;
+    QTest::newRow("play-after-a-change") << QString() << withoutTests << false << QByteArray() << QByteArray("game") << true;
     // A build with the tests serves for playing as it is.
-    QTest::newRow("play-in-test-build") << QString() << withTests << false << QByteArray() << QByteArray("game");
-    QTest::newRow("tests-first-time") << "--tests" << QByteArray() << false << QByteArray("ON") << QByteArray("all");
-    QTest::newRow("tests-after-play") << "--tests" << withoutTests << false << QByteArray("ON") << QByteArray("all");
-    QTest::newRow("tests-all-built") << "--tests" << withTests << true << QByteArray() << QByteArray();
+    QTest::newRow("play-in-test-build") << QString() << withTests << false << QByteArray() << QByteArray("game") << true;
+    QTest::newRow("tests-first-time") << "--tests" << QByteArray() << false << QByteArray("ON") << QByteArray("all") << true;
+    QTest::newRow("tests-after-play") << "--tests" << withoutTests << false << QByteArray("ON") << QByteArray("all") << true;
+    QTest::newRow("tests-all-built") << "--tests" << withTests << true << QByteArray() << QByteArray() << true;
     QTest::newRow("other-build-type") << QString() << QByteArray("CMAKE_BUILD_TYPE:STRING=Debug\nBUILD_TESTING:BOOL=OFF\n")
-                                      << false << QByteArray("OFF") << QByteArray("game");
+                                      << false << QByteArray("OFF") << QByteArray("game") << true;
+    QTest::newRow("web-first-time") << "--web" << QByteArray() << false << QByteArray("OFF") << QByteArray("morketta_web")
+                                    << false;
+    QTest::newRow("web-all-built") << "--web" << withTests << true << QByteArray() << QByteArray() << true;
+    // Configured before emscripten was installed.
+    QTest::newRow("web-after-play") << "--web" << withoutTests << false << QByteArray("OFF")
+                                    << QByteArray("morketta_web") << false;
 }
 
 void SetupTest::buildConfiguresOnlyWhenNeeded()
@@ -200,6 +221,7 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
     QFETCH(bool, built);
     QFETCH(QByteArray, configured);
     QFETCH(QByteArray, builtTarget);
+    QFETCH(bool, webTarget);
 
     SetupTree tree;
     writeScript(tree.path(QStringLiteral("tools/deps.sh")), "exit 0");
@@ -211,8 +233,14 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
         QVERIFY(manifest.open(QIODevice::WriteOnly));
     }
     tree.standIn(QStringLiteral("cmake"), "echo 'cmake talks'");
-    tree.standIn(QStringLiteral("ninja"), built ? "echo 'ninja: Entering directory'; echo 'ninja: no work to do.'"
-                                                : "echo 'ninja: Entering directory'; echo '[1/2] Building'");
+    // Ninja answers its dry run, and knows the browser version's target
+    // only in a build configured with its tools.
+    tree.standIn(QStringLiteral("ninja"),
+                 QByteArray("case \"$*\" in\n")
+                     + "  *'-t query morketta_web'*) exit " + (webTarget ? "0" : "1") + " ;;\n"
+                     + "  *' -n '*) echo 'ninja: Entering directory'; echo '"
+                     + (built ? "ninja: no work to do." : "[1/2] Building") + "' ;;\n"
+                     + "esac");
 
     const Run build = tree.run(QStringLiteral("tools/build.sh"), argument.isEmpty() ? QStringList() : QStringList{argument});
     QCOMPARE(build.exitCode, 0);
@@ -228,6 +256,38 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
     // All built: not a word of CMake or Ninja.
     if (configured.isEmpty() && builtTarget.isEmpty())
         QCOMPARE(build.output + build.errors, QByteArray());
+}
+
+void SetupTest::buildSaysNothingWhenAllIsBuilt()
+{
+    // Real CMake and Ninja, on a project that globs a folder as the game's does.
+    SetupTree tree;
+    writeScript(tree.path(QStringLiteral("tools/deps.sh")), "exit 0");
+    tree.useReal(QStringLiteral("cmake"));
+    tree.useReal(QStringLiteral("ninja"));
+    tree.write(QStringLiteral("CMakeLists.txt"),
+               "cmake_minimum_required(VERSION 3.20)\n"
+               "project(globbing NONE)\n"
+               "file(GLOB pages CONFIGURE_DEPENDS \"${CMAKE_SOURCE_DIR}/pages/*.txt\")\n"
+               "add_custom_command(OUTPUT game.txt COMMAND cat ${pages} > game.txt DEPENDS ${pages})\n"
+               "add_custom_target(game ALL DEPENDS game.txt)\n");
+    tree.write(QStringLiteral("pages/a.txt"), "a\n");
+    tree.useReal(QStringLiteral("cat"));
+
+    const Run first = tree.run(QStringLiteral("tools/build.sh"), {});
+    QVERIFY2(first.exitCode == 0, first.errors.constData());
+    QCOMPARE(bytesOf(tree.path(QStringLiteral("build/game.txt"))), QByteArray("a\n"));
+    const Run again = tree.run(QStringLiteral("tools/build.sh"), {});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.output + again.errors, QByteArray());
+
+    // A new file in the globbed folder is work.
+    tree.write(QStringLiteral("pages/b.txt"), "b\n");
+    const Run afterNewFile = tree.run(QStringLiteral("tools/build.sh"), {});
+    QVERIFY2(afterNewFile.exitCode == 0, afterNewFile.errors.constData());
+    QCOMPARE(bytesOf(tree.path(QStringLiteral("build/game.txt"))), QByteArray("a\nb\n"));
+    const Run thenAgain = tree.run(QStringLiteral("tools/build.sh"), {});
+    QCOMPARE(thenAgain.output + thenAgain.errors, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(SetupTest)
