@@ -85,16 +85,32 @@ public:
 
     QString calls() const { return path(QStringLiteral("calls.log")); }
 
-    Run run(const QString &script, const QStringList &arguments)
+    // Runs a script in a session of its own, without a controlling terminal,
+    // or at a terminal of its own, which then shows its output and errors
+    // together.
+    enum class Terminal { None, Own };
+    Run run(const QString &script, const QStringList &arguments, Terminal terminal = Terminal::None)
     {
         QProcess process;
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), path(QStringLiteral("stand-ins")));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("/bin/bash"), QStringList{path(script)} + arguments);
+        QStringList command{QStringLiteral("/bin/bash"), path(script)};
+        command += arguments;
+        if (terminal == Terminal::Own) {
+            QStringList quoted;
+            for (const QString &word : command)
+                quoted.append(QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QStringLiteral("'\\''"))
+                              + QLatin1Char('\''));
+            command = QStringList{QStandardPaths::findExecutable(QStringLiteral("script")), QStringLiteral("-qec"),
+                                  quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")};
+        }
+        process.start(QStandardPaths::findExecutable(QStringLiteral("setsid")), QStringList{QStringLiteral("-w")} + command);
         if (!process.waitForFinished(30000))
             return {};
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        QByteArray output = process.readAllStandardOutput();
+        output.replace("\r\n", "\n");
+        return {process.exitCode(), output, process.readAllStandardError()};
     }
 
 private:
@@ -119,24 +135,36 @@ void SetupTest::depsAsksOnlyWhoMayInstall_data()
 {
     QTest::addColumn<QByteArray>("uid");
     QTest::addColumn<QByteArray>("sudo"); // the stand-in's body; null: no sudo at all
+    QTest::addColumn<bool>("terminal");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QByteArray>("firstAptCall"); // empty: apt-get is never run
+    QTest::addColumn<QList<QByteArray>>("asked"); // what sudo is asked before it installs, if it does
 
-    QTest::newRow("root") << QByteArray("0") << QByteArray() << 0 << QByteArray("apt-get -o DPkg::Lock::Timeout=600 update");
-    QTest::newRow("user-without-sudo") << QByteArray("1000") << QByteArray() << 1 << QByteArray();
-    QTest::newRow("user-whom-sudo-refuses")
-        << QByteArray("1000") << QByteArray("echo 'Sorry, user tester may not run sudo on host.' >&2; exit 1") << 1
-        << QByteArray();
-    QTest::newRow("user-whom-sudo-allows") << QByteArray("1000") << QByteArray("[ \"$1\" = -v ] || \"$@\"") << 0
-                                           << QByteArray("sudo -v");
+    // sudo as it answers a user whose rules all need a password, one with a
+    // rule that needs none (beside the sudo group's), and one it refuses.
+    const QByteArray withPassword = "case \"$1\" in -n) echo 'sudo: a password is required' >&2; exit 1 ;; -v) exit 0 ;; esac; \"$@\"";
+    const QByteArray withoutPassword = "case \"$1\" in -n) shift ;; -v) echo 'password for tester:' >&2; exit 1 ;; esac; \"$@\"";
+    const QByteArray refusing = "echo 'Sorry, user tester may not run sudo on host.' >&2; exit 1";
+    const QList<QByteArray> none;
+
+    QTest::newRow("root") << QByteArray("0") << QByteArray() << false << 0 << none;
+    QTest::newRow("user-without-sudo") << QByteArray("1000") << QByteArray() << true << 1 << none;
+    QTest::newRow("user-whom-sudo-refuses") << QByteArray("1000") << refusing << true << 1 << none;
+    QTest::newRow("password-at-a-terminal") << QByteArray("1000") << withPassword << true << 0
+                                            << QList<QByteArray>{"sudo -n true", "sudo -v"};
+    QTest::newRow("password-without-terminal") << QByteArray("1000") << withPassword << false << 1 << none;
+    QTest::newRow("no-password-at-a-terminal") << QByteArray("1000") << withoutPassword << true << 0
+                                               << QList<QByteArray>{"sudo -n true"};
+    QTest::newRow("no-password-without-terminal") << QByteArray("1000") << withoutPassword << false << 0
+                                                  << QList<QByteArray>{"sudo -n true"};
 }
 
 void SetupTest::depsAsksOnlyWhoMayInstall()
 {
     QFETCH(QByteArray, uid);
     QFETCH(QByteArray, sudo);
+    QFETCH(bool, terminal);
     QFETCH(int, exitCode);
-    QFETCH(QByteArray, firstAptCall);
+    QFETCH(QList<QByteArray>, asked);
 
     SetupTree tree;
     // Nothing is installed yet.
@@ -146,14 +174,14 @@ void SetupTest::depsAsksOnlyWhoMayInstall()
     if (!sudo.isNull())
         tree.standIn(QStringLiteral("sudo"), sudo);
 
-    const Run deps = tree.run(QStringLiteral("tools/deps.sh"), {});
+    const Run deps =
+        tree.run(QStringLiteral("tools/deps.sh"), {}, terminal ? SetupTree::Terminal::Own : SetupTree::Terminal::None);
     QCOMPARE(deps.exitCode, exitCode);
-    const QList<QByteArray> calls = callsOf(tree.calls(), {"sudo", "apt-get"});
     const QList<QByteArray> aptCalls = callsOf(tree.calls(), {"apt-get"});
-    if (firstAptCall.isEmpty()) {
+    if (exitCode != 0) {
         QCOMPARE(aptCalls, QList<QByteArray>());
         // The packages that building and playing need, build and run time.
-        const QByteArray told = deps.errors;
+        const QByteArray told = deps.output + deps.errors;
         QVERIFY2(told.contains("Missing Debian packages: g++ cmake "), told.constData());
         QVERIFY2(told.contains("fonts-ipafont-gothic"), told.constData());
         QVERIFY2(!told.contains("debhelper") && !told.contains("${"), told.constData());
@@ -162,9 +190,12 @@ void SetupTest::depsAsksOnlyWhoMayInstall()
         return;
     }
     QVERIFY2(aptCalls.size() == 2, bytesOf(tree.calls()).constData());
-    QVERIFY2(calls.first().startsWith(firstAptCall), calls.first().constData());
     QVERIFY(aptCalls.first().endsWith(" update"));
     QVERIFY(aptCalls.last().contains("install -y --no-install-recommends g++ cmake "));
+    const QList<QByteArray> sudoCalls = callsOf(tree.calls(), {"sudo"});
+    QCOMPARE(sudoCalls.mid(0, asked.size()), asked);
+    // Then the two calls of apt-get, through sudo where it was asked.
+    QCOMPARE(sudoCalls.size(), asked.isEmpty() ? 0 : asked.size() + 2);
 }
 
 void SetupTest::refusedSudoIsToldAsNoSudo()
@@ -177,7 +208,7 @@ void SetupTest::refusedSudoIsToldAsNoSudo()
         tree.standIn(QStringLiteral("apt-get"));
         if (!sudo.isNull())
             tree.standIn(QStringLiteral("sudo"), sudo);
-        return tree.run(QStringLiteral("tools/deps.sh"), {QStringLiteral("--tests")}).errors;
+        return tree.run(QStringLiteral("tools/deps.sh"), {QStringLiteral("--tests")}, SetupTree::Terminal::Own).output;
     };
     const QByteArray refusal = "Sorry, user tester may not run sudo on host.\n";
     const QByteArray withoutSudo = toldBy({});
