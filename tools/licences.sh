@@ -24,7 +24,7 @@ while IFS= read -r pattern || [ -n "$pattern" ]; do
     echo "tools/licences.sh: the .gitignore line '$pattern' is no top-level folder" >&2
     exit 2
   fi
-  pruned+=(-o -path "./$folder")
+  pruned+=(-o \( -type d -path "./$folder" \))
 done <"$tree/.gitignore"
 
 (cd "$tree" && find . -mindepth 1 \( "${pruned[@]}" \) -prune -o -print0) |
