@@ -3,6 +3,8 @@
 #include "scale_factor.h"
 #include "story/texts.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -12,7 +14,6 @@ namespace {
 constexpr int kUsageExitCode = 2;
 constexpr int kNoDisplayExitCode = 1;
 
-constexpr char kNoDisplay[] = "morketta: no display to open the window on; 'morketta --text' plays in this terminal\n";
 
 CommandLine refuse(const QString &why) { return {.action = CommandLine::Action::Refuse, .refusal = why}; }
 
@@ -45,6 +46,15 @@ struct ValuedOption {
 };
 
 void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+// A word as a POSIX shell reads it back: quoted unless it is plainly one word.
+QString shellWord(const QString &word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:=@%-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    return u'\'' + QString(word).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
 
 } // namespace
 
@@ -106,8 +116,12 @@ std::optional<int> answerWithoutWindow(const CommandLine &command, const story::
     return std::nullopt;
 }
 
-int answerWithoutDisplay()
+int answerWithoutDisplay(const QString &program)
 {
-    print(stderr, QString::fromUtf8(kNoDisplay));
+    // Started by its name, the shell found it on PATH; by a path, that path
+    // starts it again from the same folder.
+    const QString command = shellWord(program.isEmpty() ? QStringLiteral("morketta") : program);
+    print(stderr, QStringLiteral("morketta: no display to open the window on; play in this terminal with: %1 --text\n")
+                      .arg(command));
     return kNoDisplayExitCode;
 }

@@ -29,5 +29,6 @@ CommandLine readCommandLine(const QStringList &arguments);
 // and gives the exit code; nothing when the game is to be played.
 std::optional<int> answerWithoutWindow(const CommandLine &command, const story::Language &language);
 
-// Says that there is no display and how to play without one; gives the exit code.
-int answerWithoutDisplay();
+// Says that there is no display and how to play without one, by the program
+// as it was started (its argv[0]); gives the exit code.
+int answerWithoutDisplay(const QString &program);

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         return TextFrontEnd(files::programFolder(), language).exec();
     }
     if (!displayAvailable())
-        return answerWithoutDisplay();
+        return answerWithoutDisplay(QString::fromLocal8Bit(argv[0]));
     // Qt reads its scale when the application starts; a whole factor keeps
     // every pixel of the small window sharp.
     if (command.scale != 0)

@@ -27,21 +27,11 @@ const story::Language &english()
     return *language;
 }
 
-// Scripts that only Japanese writes with: kana, kanji and its punctuation.
+// What only Japanese writes with: kana, kanji and its punctuation, the
+// ideographic space and the full-width forms.
 bool isJapaneseScript(char32_t c)
 {
-    return (c >= 0x3001 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xff61 && c <= 0xff9f);
-}
-
-// The people in the credits keep their names as they are.
-QString withoutPeoplesNames(QString text)
-{
-    for (const golden::Slide &slide : golden::kSlides) {
-        const QString name = slide.text.section(QStringLiteral("　　"), 1).section(u'\r', 0, 0);
-        if (!name.isEmpty())
-            text.remove(name);
-    }
-    return text;
+    return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
 }
 
 // The bytes of a catalogue with one 32-bit number replaced, in its own order.
@@ -120,7 +110,7 @@ void LanguagesTest::everyAnswerInEnglish()
         ++answers;
         for (const std::string &text : textsOf(answer, english())) {
             const QString shown = QString::fromStdString(text);
-            const std::u32string letters = withoutPeoplesNames(shown).toStdU32String();
+            const std::u32string letters = shown.toStdU32String();
             if (std::ranges::any_of(letters, isJapaneseScript) && !untranslated.contains(shown))
                 untranslated << shown;
         }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,11 +55,23 @@ public:
                 && QDir(root.path()).mkpath(QStringLiteral("stand-ins")));
         for (const char *file : {"tools/deps.sh", "tools/build.sh", "debian/control"})
             QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/") + QLatin1String(file), path(QLatin1String(file))));
-        for (const char *tool : {"bash", "awk", "sed", "tr", "grep", "dirname", "env"}) {
-            const QString real = QStandardPaths::findExecutable(QLatin1String(tool));
-            QVERIFY2(!real.isEmpty(), tool);
-            QVERIFY(QFile::link(real, path(QStringLiteral("stand-ins/") + QLatin1String(tool))));
-        }
+        for (const char *tool : {"bash", "awk", "sed", "tr", "grep", "dirname", "env"})
+            useReal(QLatin1String(tool));
+    }
+
+    // The machine's own tool, instead of a stand-in.
+    void useReal(const QString &tool)
+    {
+        const QString real = QStandardPaths::findExecutable(tool);
+        QVERIFY2(!real.isEmpty(), qPrintable(tool));
+        QVERIFY(QFile::link(real, path(QStringLiteral("stand-ins/") + tool)));
+    }
+
+    void write(const QString &relative, const QByteArray &bytes)
+    {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(path(relative)).path()));
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
 
     QString path(const QString &relative) const { return QDir(root.path()).filePath(relative); }
@@ -72,16 +85,32 @@ public:
 
     QString calls() const { return path(QStringLiteral("calls.log")); }
 
-    Run run(const QString &script, const QStringList &arguments)
+    // Runs a script in a session of its own, without a controlling terminal,
+    // or at a terminal of its own, which then shows its output and errors
+    // together.
+    enum class Terminal { None, Own };
+    Run run(const QString &script, const QStringList &arguments, Terminal terminal = Terminal::None)
     {
         QProcess process;
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), path(QStringLiteral("stand-ins")));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("/bin/bash"), QStringList{path(script)} + arguments);
+        QStringList command{QStringLiteral("/bin/bash"), path(script)};
+        command += arguments;
+        if (terminal == Terminal::Own) {
+            QStringList quoted;
+            for (const QString &word : command)
+                quoted.append(QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QStringLiteral("'\\''"))
+                              + QLatin1Char('\''));
+            command = QStringList{QStandardPaths::findExecutable(QStringLiteral("script")), QStringLiteral("-qec"),
+                                  quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")};
+        }
+        process.start(QStandardPaths::findExecutable(QStringLiteral("setsid")), QStringList{QStringLiteral("-w")} + command);
         if (!process.waitForFinished(30000))
             return {};
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        QByteArray output = process.readAllStandardOutput();
+        output.replace("\r\n", "\n");
+        return {process.exitCode(), output, process.readAllStandardError()};
     }
 
 private:
@@ -99,30 +128,43 @@ private slots:
     void refusedSudoIsToldAsNoSudo();
     void buildConfiguresOnlyWhenNeeded_data();
     void buildConfiguresOnlyWhenNeeded();
+    void buildSaysNothingWhenAllIsBuilt();
 };
 
 void SetupTest::depsAsksOnlyWhoMayInstall_data()
 {
     QTest::addColumn<QByteArray>("uid");
     QTest::addColumn<QByteArray>("sudo"); // the stand-in's body; null: no sudo at all
+    QTest::addColumn<bool>("terminal");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QByteArray>("firstAptCall"); // empty: apt-get is never run
+    QTest::addColumn<QList<QByteArray>>("asked"); // what sudo is asked before it installs, if it does
 
-    QTest::newRow("root") << QByteArray("0") << QByteArray() << 0 << QByteArray("apt-get -o DPkg::Lock::Timeout=600 update");
-    QTest::newRow("user-without-sudo") << QByteArray("1000") << QByteArray() << 1 << QByteArray();
-    QTest::newRow("user-whom-sudo-refuses")
-        << QByteArray("1000") << QByteArray("echo 'Sorry, user tester may not run sudo on host.' >&2; exit 1") << 1
-        << QByteArray();
-    QTest::newRow("user-whom-sudo-allows") << QByteArray("1000") << QByteArray("[ \"$1\" = -v ] || \"$@\"") << 0
-                                           << QByteArray("sudo -v");
+    // sudo as it answers a user whose rules all need a password, one with a
+    // rule that needs none (beside the sudo group's), and one it refuses.
+    const QByteArray withPassword = "case \"$1\" in -n) echo 'sudo: a password is required' >&2; exit 1 ;; -v) exit 0 ;; esac; \"$@\"";
+    const QByteArray withoutPassword = "case \"$1\" in -n) shift ;; -v) echo 'password for tester:' >&2; exit 1 ;; esac; \"$@\"";
+    const QByteArray refusing = "echo 'Sorry, user tester may not run sudo on host.' >&2; exit 1";
+    const QList<QByteArray> none;
+
+    QTest::newRow("root") << QByteArray("0") << QByteArray() << false << 0 << none;
+    QTest::newRow("user-without-sudo") << QByteArray("1000") << QByteArray() << true << 1 << none;
+    QTest::newRow("user-whom-sudo-refuses") << QByteArray("1000") << refusing << true << 1 << none;
+    QTest::newRow("password-at-a-terminal") << QByteArray("1000") << withPassword << true << 0
+                                            << QList<QByteArray>{"sudo -n true", "sudo -v"};
+    QTest::newRow("password-without-terminal") << QByteArray("1000") << withPassword << false << 1 << none;
+    QTest::newRow("no-password-at-a-terminal") << QByteArray("1000") << withoutPassword << true << 0
+                                               << QList<QByteArray>{"sudo -n true"};
+    QTest::newRow("no-password-without-terminal") << QByteArray("1000") << withoutPassword << false << 0
+                                                  << QList<QByteArray>{"sudo -n true"};
 }
 
 void SetupTest::depsAsksOnlyWhoMayInstall()
 {
     QFETCH(QByteArray, uid);
     QFETCH(QByteArray, sudo);
+    QFETCH(bool, terminal);
     QFETCH(int, exitCode);
-    QFETCH(QByteArray, firstAptCall);
+    QFETCH(QList<QByteArray>, asked);
 
     SetupTree tree;
     // Nothing is installed yet.
@@ -132,14 +174,14 @@ void SetupTest::depsAsksOnlyWhoMayInstall()
     if (!sudo.isNull())
         tree.standIn(QStringLiteral("sudo"), sudo);
 
-    const Run deps = tree.run(QStringLiteral("tools/deps.sh"), {});
+    const Run deps =
+        tree.run(QStringLiteral("tools/deps.sh"), {}, terminal ? SetupTree::Terminal::Own : SetupTree::Terminal::None);
     QCOMPARE(deps.exitCode, exitCode);
-    const QList<QByteArray> calls = callsOf(tree.calls(), {"sudo", "apt-get"});
     const QList<QByteArray> aptCalls = callsOf(tree.calls(), {"apt-get"});
-    if (firstAptCall.isEmpty()) {
+    if (exitCode != 0) {
         QCOMPARE(aptCalls, QList<QByteArray>());
         // The packages that building and playing need, build and run time.
-        const QByteArray told = deps.errors;
+        const QByteArray told = deps.output + deps.errors;
         QVERIFY2(told.contains("Missing Debian packages: g++ cmake "), told.constData());
         QVERIFY2(told.contains("fonts-ipafont-gothic"), told.constData());
         QVERIFY2(!told.contains("debhelper") && !told.contains("${"), told.constData());
@@ -148,9 +190,12 @@ void SetupTest::depsAsksOnlyWhoMayInstall()
         return;
     }
     QVERIFY2(aptCalls.size() == 2, bytesOf(tree.calls()).constData());
-    QVERIFY2(calls.first().startsWith(firstAptCall), calls.first().constData());
     QVERIFY(aptCalls.first().endsWith(" update"));
     QVERIFY(aptCalls.last().contains("install -y --no-install-recommends g++ cmake "));
+    const QList<QByteArray> sudoCalls = callsOf(tree.calls(), {"sudo"});
+    QCOMPARE(sudoCalls.mid(0, asked.size()), asked);
+    // Then the two calls of apt-get, through sudo where it was asked.
+    QCOMPARE(sudoCalls.size(), asked.isEmpty() ? 0 : asked.size() + 2);
 }
 
 void SetupTest::refusedSudoIsToldAsNoSudo()
@@ -163,7 +208,7 @@ void SetupTest::refusedSudoIsToldAsNoSudo()
         tree.standIn(QStringLiteral("apt-get"));
         if (!sudo.isNull())
             tree.standIn(QStringLiteral("sudo"), sudo);
-        return tree.run(QStringLiteral("tools/deps.sh"), {QStringLiteral("--tests")}).errors;
+        return tree.run(QStringLiteral("tools/deps.sh"), {QStringLiteral("--tests")}, SetupTree::Terminal::Own).output;
     };
     const QByteArray refusal = "Sorry, user tester may not run sudo on host.\n";
     const QByteArray withoutSudo = toldBy({});
@@ -178,19 +223,26 @@ void SetupTest::buildConfiguresOnlyWhenNeeded_data()
     QTest::addColumn<bool>("built");       // nothing left to build
     QTest::addColumn<QByteArray>("configured"); // the testing value configured; empty: not configured
     QTest::addColumn<QByteArray>("builtTarget"); // empty: nothing built
+    QTest::addColumn<bool>("webTarget");          // the build has the browser version's target
 
     const QByteArray withoutTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=OFF\n";
     const QByteArray withTests = "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nBUILD_TESTING:BOOL=ON\n";
-    QTest::newRow("play-first-time") << QString() << QByteArray() << false << QByteArray("OFF") << QByteArray("game");
-    QTest::newRow("play-all-built") << QString() << withoutTests << true << QByteArray() << QByteArray();
-    QTest::newRow("play-after-a-change") << QString() << withoutTests << false << QByteArray() << QByteArray("game");
+    QTest::newRow("play-first-time") << QString() << QByteArray() << false << QByteArray("OFF") << QByteArray("game") << true;
+    QTest::newRow("play-all-built") << QString() << withoutTests << true << QByteArray() << QByteArray() << true;
+    QTest::newRow("play-after-a-change") << QString() << withoutTests << false << QByteArray() << QByteArray("game") << true;
     // A build with the tests serves for playing as it is.
-    QTest::newRow("play-in-test-build") << QString() << withTests << false << QByteArray() << QByteArray("game");
-    QTest::newRow("tests-first-time") << "--tests" << QByteArray() << false << QByteArray("ON") << QByteArray("all");
-    QTest::newRow("tests-after-play") << "--tests" << withoutTests << false << QByteArray("ON") << QByteArray("all");
-    QTest::newRow("tests-all-built") << "--tests" << withTests << true << QByteArray() << QByteArray();
+    QTest::newRow("play-in-test-build") << QString() << withTests << false << QByteArray() << QByteArray("game") << true;
+    QTest::newRow("tests-first-time") << "--tests" << QByteArray() << false << QByteArray("ON") << QByteArray("all") << true;
+    QTest::newRow("tests-after-play") << "--tests" << withoutTests << false << QByteArray("ON") << QByteArray("all") << true;
+    QTest::newRow("tests-all-built") << "--tests" << withTests << true << QByteArray() << QByteArray() << true;
     QTest::newRow("other-build-type") << QString() << QByteArray("CMAKE_BUILD_TYPE:STRING=Debug\nBUILD_TESTING:BOOL=OFF\n")
-                                      << false << QByteArray("OFF") << QByteArray("game");
+                                      << false << QByteArray("OFF") << QByteArray("game") << true;
+    QTest::newRow("web-first-time") << "--web" << QByteArray() << false << QByteArray("OFF") << QByteArray("morketta_web")
+                                    << false;
+    QTest::newRow("web-all-built") << "--web" << withTests << true << QByteArray() << QByteArray() << true;
+    // Configured before emscripten was installed.
+    QTest::newRow("web-after-play") << "--web" << withoutTests << false << QByteArray("OFF")
+                                    << QByteArray("morketta_web") << false;
 }
 
 void SetupTest::buildConfiguresOnlyWhenNeeded()
@@ -200,6 +252,7 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
     QFETCH(bool, built);
     QFETCH(QByteArray, configured);
     QFETCH(QByteArray, builtTarget);
+    QFETCH(bool, webTarget);
 
     SetupTree tree;
     writeScript(tree.path(QStringLiteral("tools/deps.sh")), "exit 0");
@@ -211,8 +264,14 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
         QVERIFY(manifest.open(QIODevice::WriteOnly));
     }
     tree.standIn(QStringLiteral("cmake"), "echo 'cmake talks'");
-    tree.standIn(QStringLiteral("ninja"), built ? "echo 'ninja: Entering directory'; echo 'ninja: no work to do.'"
-                                                : "echo 'ninja: Entering directory'; echo '[1/2] Building'");
+    // Ninja answers its dry run, and knows the browser version's target
+    // only in a build configured with its tools.
+    tree.standIn(QStringLiteral("ninja"),
+                 QByteArray("case \"$*\" in\n")
+                     + "  *'-t query morketta_web'*) exit " + (webTarget ? "0" : "1") + " ;;\n"
+                     + "  *' -n '*) echo 'ninja: Entering directory'; echo '"
+                     + (built ? "ninja: no work to do." : "[1/2] Building") + "' ;;\n"
+                     + "esac");
 
     const Run build = tree.run(QStringLiteral("tools/build.sh"), argument.isEmpty() ? QStringList() : QStringList{argument});
     QCOMPARE(build.exitCode, 0);
@@ -228,6 +287,38 @@ void SetupTest::buildConfiguresOnlyWhenNeeded()
     // All built: not a word of CMake or Ninja.
     if (configured.isEmpty() && builtTarget.isEmpty())
         QCOMPARE(build.output + build.errors, QByteArray());
+}
+
+void SetupTest::buildSaysNothingWhenAllIsBuilt()
+{
+    // Real CMake and Ninja, on a project that globs a folder as the game's does.
+    SetupTree tree;
+    writeScript(tree.path(QStringLiteral("tools/deps.sh")), "exit 0");
+    tree.useReal(QStringLiteral("cmake"));
+    tree.useReal(QStringLiteral("ninja"));
+    tree.write(QStringLiteral("CMakeLists.txt"),
+               "cmake_minimum_required(VERSION 3.20)\n"
+               "project(globbing NONE)\n"
+               "file(GLOB pages CONFIGURE_DEPENDS \"${CMAKE_SOURCE_DIR}/pages/*.txt\")\n"
+               "add_custom_command(OUTPUT game.txt COMMAND cat ${pages} > game.txt DEPENDS ${pages})\n"
+               "add_custom_target(game ALL DEPENDS game.txt)\n");
+    tree.write(QStringLiteral("pages/a.txt"), "a\n");
+    tree.useReal(QStringLiteral("cat"));
+
+    const Run first = tree.run(QStringLiteral("tools/build.sh"), {});
+    QVERIFY2(first.exitCode == 0, first.errors.constData());
+    QCOMPARE(bytesOf(tree.path(QStringLiteral("build/game.txt"))), QByteArray("a\n"));
+    const Run again = tree.run(QStringLiteral("tools/build.sh"), {});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.output + again.errors, QByteArray());
+
+    // A new file in the globbed folder is work.
+    tree.write(QStringLiteral("pages/b.txt"), "b\n");
+    const Run afterNewFile = tree.run(QStringLiteral("tools/build.sh"), {});
+    QVERIFY2(afterNewFile.exitCode == 0, afterNewFile.errors.constData());
+    QCOMPARE(bytesOf(tree.path(QStringLiteral("build/game.txt"))), QByteArray("a\nb\n"));
+    const Run thenAgain = tree.run(QStringLiteral("tools/build.sh"), {});
+    QCOMPARE(thenAgain.output + thenAgain.errors, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(SetupTest)

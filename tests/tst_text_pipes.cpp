@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -127,6 +128,8 @@ private slots:
     void savesAreShared();
     void withoutDisplay_data();
     void withoutDisplay();
+    void noDisplayNamesHowToPlay_data();
+    void noDisplayNamesHowToPlay();
 };
 
 void TextPipesTest::scripts_data()
@@ -317,9 +320,55 @@ void TextPipesTest::withoutDisplay()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
-    QCOMPARE(process.readAllStandardError(),
-             QByteArray("morketta: no display to open the window on; 'morketta --text' plays in this terminal\n"));
+    QCOMPARE(process.readAllStandardError(), "morketta: no display to open the window on; play in this terminal with: "
+                                                 + QFile::encodeName(copy.program()) + " --text\n");
     QVERIFY(!copy.folder().saveFileExists());
+}
+
+void TextPipesTest::noDisplayNamesHowToPlay_data()
+{
+    QTest::addColumn<QString>("folderName"); // of the folder that holds the program
+    QTest::addColumn<QString>("from");       // the shell's folder, under the one above that one
+    QTest::addColumn<QString>("started");    // how the shell starts it there
+    QTest::addColumn<QByteArray>("named");   // the command the line names
+
+    QTest::newRow("by-name-on-path") << "game" << "." << "morketta" << QByteArray("morketta --text");
+    QTest::newRow("by-relative-path") << "game" << "." << "game/morketta" << QByteArray("game/morketta --text");
+    QTest::newRow("from-its-folder") << "game" << "game" << "./morketta" << QByteArray("./morketta --text");
+    QTest::newRow("path-to-quote") << "it's a game" << "." << "\"it's a game/morketta\""
+                                   << QByteArray("'it'\\''s a game/morketta' --text");
+}
+
+void TextPipesTest::noDisplayNamesHowToPlay()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, from);
+    QFETCH(QString, started);
+    QFETCH(QByteArray, named);
+    QTemporaryDir place;
+    QTemporaryDir dataHome;
+    QVERIFY(QDir(place.path()).mkpath(folderName));
+    const QString folder = QDir(place.path()).filePath(folderName);
+    QVERIFY(QFile::copy(QStringLiteral(GAME_DIR "/morketta"), QDir(folder).filePath(QStringLiteral("morketta"))));
+    const auto runInShell = [&](const QString &line) {
+        QProcess shell;
+        shell.setWorkingDirectory(QDir(place.path()).filePath(from));
+        shell.setStandardInputFile(QProcess::nullDevice());
+        const QStringList command =
+            ::withoutDisplay(QStringLiteral("sh"), {QStringLiteral("-c"), line},
+                             {QStringLiteral("PATH=") + folder + QStringLiteral(":/usr/bin:/bin"),
+                              QStringLiteral("XDG_DATA_HOME=") + dataHome.path()});
+        shell.start(command.constFirst(), command.mid(1));
+        shell.waitForFinished(10000);
+        return std::pair{shell.exitCode(), shell.readAllStandardError()};
+    };
+
+    const auto [refusedWith, told] = runInShell(started);
+    QCOMPARE(refusedWith, 1);
+    QCOMPARE(told, "morketta: no display to open the window on; play in this terminal with: " + named + "\n");
+    // The command named plays there: the title screen, then the end of input.
+    const auto [playedWith, errors] = runInShell(QString::fromLocal8Bit(named));
+    QVERIFY2(playedWith == 0, errors.constData());
 }
 
 QTEST_MAIN(TextPipesTest)

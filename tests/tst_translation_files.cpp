@@ -87,6 +87,7 @@ private slots:
     void everyListedLanguageIsOffered();
     void translationComplete_data();
     void translationComplete();
+    void englishInItsOwnLetters();
     void templateUpToDate();
     void everyJapaneseTextIsAWord();
     void desktopFilesTranslated_data();
@@ -129,6 +130,28 @@ void TranslationFilesTest::translationComplete()
     QVERIFY2(covered.exitCode == 0, qPrintable(covered.err));
     const Run current = run(QStringLiteral("msgcmp"), {QStringLiteral("--use-untranslated"), pot, po});
     QVERIFY2(current.exitCode == 0, qPrintable(current.err));
+}
+
+void TranslationFilesTest::englishInItsOwnLetters()
+{
+    // The Japanese scripts and punctuation, the ideographic space and the
+    // full-width forms: an English player reads "HAPPY END", not full-width
+    // letters, and a terminal lines it up by columns. The mark that ends a
+    // waiting text is the game's own.
+    static const QRegularExpression notEnglish(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    const Run translations =
+        run(QStringLiteral("msgexec"), {QStringLiteral("--input=") + kPoDir + QStringLiteral("/en.po"), QStringLiteral("0")});
+    QCOMPARE(translations.exitCode, 0);
+    QStringList written = translations.out.split(QChar(0));
+    QVERIFY(written.size() > 100);
+    written.removeFirst(); // the header
+    QStringList foreign;
+    for (const QString &translation : written) {
+        if (notEnglish.match(translation).hasMatch())
+            foreign << translation;
+    }
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u'\n')));
 }
 
 void TranslationFilesTest::templateUpToDate()

@@ -58,13 +58,18 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# sudo asks for a password at the controlling terminal, whatever the
+# standard input is.
+has_terminal() { (: </dev/tty) 2>/dev/null; }
+
 # Waits for another package manager that holds the lock instead of failing.
 install=(apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
-# sudo asks for the password when it needs one, and refuses a user whom it
-# does not allow; that user is told the same as one without sudo.
-elif command -v sudo >/dev/null && sudo -v; then
+# sudo serves where it needs no password, or else where it can ask for one
+# at a terminal; a user whom it refuses, or who has no terminal to answer it
+# at, is told the same as one without sudo.
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { has_terminal && sudo -v; }; }; then
   as_root=(sudo)
 else
   echo "Missing Debian packages: ${missing[*]}" >&2

@@ -4,4 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-exec build/game/morketta "$@"
+# By its full path, which the game names when it cannot open its window, so
+# that the command it names works from the caller's own folder too.
+exec "$PWD/build/game/morketta" "$@"

@@ -23,15 +23,7 @@ if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; th
   echo "tools/web.sh: --port takes a number from 1 to 65535" >&2
   exit 2
 fi
-bash tools/deps.sh --web
-# The pictures come from the desktop build; an existing build folder keeps
-# its own settings.
-if [ -f build/CMakeCache.txt ]; then
-  cmake -S . -B build >/dev/null
-else
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-fi
-cmake --build build --target morketta_web
+bash tools/build.sh --web
 echo "The browser version is in build/web."
 "$serve" || exit 0
 exec node tools/web_server.mjs build/web "$port"

@@ -76,8 +76,11 @@ inline constexpr Words kHelp =
           "      --help       display this help and exit\n"
           "      --version    output version information and exit\n"
           "\n"
-          "The game saves in vorn/sp.quenz beside the program when it may write there,\n"
-          "else in the user's data folder; the window and --text share it. See morketta(6).\n");
+          "The save is vorn/sp.quenz beside the program in a game folder marked portable\n"
+          "(portable.txt beside the program) that the game may write to; otherwise, and\n"
+          "always for an installed game, it is in the user's data folder,\n"
+          "$XDG_DATA_HOME/morketta or ~/.local/share/morketta. The window and --text\n"
+          "share it. See morketta(6).\n");
 
 // What a screen reader and the game's own voice hear beside the story's texts,
 // and the few keys' words that only they need.
