@@ -163,6 +163,9 @@ public:
         return out;
     }
 
+    // What a screen reader is told when the focused button takes caption.
+    std::string spokenFocus(const std::string &caption) const { return story::spokenFocus(caption, game.language()); }
+
     // The input a key gives, by its name in the keys' list ("1", "R", "F1",
     // "Ctrl+S", "Space", "Enter"); null for a key of no input.
     val inputOfKey(const std::string &key) const
@@ -232,6 +235,7 @@ EMSCRIPTEN_BINDINGS(morketta)
         .function("saveRefused", &WebSession::saveRefused)
         .function("voiceMissing", &WebSession::voiceMissing)
         .function("inputOfKey", &WebSession::inputOfKey)
+        .function("spokenFocus", &WebSession::spokenFocus)
         .function("changeLanguage", &WebSession::changeLanguage)
         .function("language", &WebSession::language)
         .function("pictureDescription", &WebSession::pictureDescription)

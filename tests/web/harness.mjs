@@ -1,6 +1,7 @@
 // What every browser test shares: the page served on the loopback, headless
 // Chromium driven by puppeteer-core, and a twin of the game session in the
 // same page, which says what the page must show after each step.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -192,8 +193,15 @@ export async function lastNotice(page) {
   return page.evaluate(() => document.getElementById('announcer').lastElementChild?.textContent ?? null);
 }
 
-export async function noticeCount(page) {
+// Whether the live region holds the newest announcement alone.
+export async function announcementsKept(page) {
   return page.evaluate(() => document.getElementById('announcer').childElementCount);
+}
+
+// The live region after a step that put up notice: the notice, and after it
+// what else the step said (the focused button's new caption, a confirmation).
+export function assertAnnounced(said, notice, what) {
+  assert.ok(said === notice || said?.startsWith(`${notice} `), `${what}: ${JSON.stringify(said)} after ${JSON.stringify(notice)}`);
 }
 
 export async function boxText(page) {

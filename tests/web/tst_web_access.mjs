@@ -1,12 +1,15 @@
 // The page for every player: no accessibility violation that axe-core finds,
-// the menu bar by keys as the ARIA menubar pattern has it, the Help menu,
+// the menu bar by keys as the ARIA menubar pattern has it, what a screen
+// reader is told as the window tells it, the Help menu,
 // a window scaled by whole device pixels at any size, and a light folder.
 import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { ask, axeSource, kShortestRoad, openGame, selectorOf, startBrowser, twinOf, webDir } from './harness.mjs';
+import {
+  announcementsKept, ask, axeSource, kShortestRoad, lastNotice, openGame, selectorOf, startBrowser, twinOf, webDir,
+} from './harness.mjs';
 
 let chromium;
 before(async () => {
@@ -91,6 +94,62 @@ test('the menu bar by keys', async () => {
   await page.keyboard.press('Enter');
   assert.equal(await page.evaluate(() => document.getElementById('box').open), false);
   assert.equal((await ask(twin, 'shown')).screen.frame, 'title', 'the version box changes nothing');
+  await context.close();
+});
+
+test('a screen reader is told what the window tells it', async (t) => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await openGame(context, chromium.url);
+  const twin = await twinOf(page);
+  const attribute = (id, name) => page.evaluate((id, name) => document.getElementById(id).getAttribute(name), id, name);
+  const words = await twin.evaluate((session) => session.words());
+
+  await t.test('menu items with their shortcuts', async () => {
+    assert.equal(await attribute('idsave', 'aria-label'), `${words.saveItem} Ctrl+S`);
+    assert.equal(await attribute('idload', 'aria-label'), `${words.loadItem} Ctrl+L`);
+  });
+  await t.test('a box as an alert, its text as its description', async () => {
+    assert.equal(await attribute('box', 'role'), 'alertdialog');
+    assert.equal(await attribute('box', 'aria-describedby'), 'boxText');
+  });
+  await t.test('a menu opened by keys starts on its first item, wherever the pointer rests', async () => {
+    await page.click('#idfiles');
+    const third = await page.evaluate(() => {
+      const r = document.getElementById('idstr').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await page.mouse.move(third.x, third.y);
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'idsave');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await page.mouse.move(0, 0);
+  });
+  await t.test('the newest announcement alone, the focused button after a travel, and Save', async () => {
+    await page.click('#idfiles');
+    await page.click('#idstr');
+    await page.keyboard.press(' ');
+    await page.keyboard.press(' ');
+    // At the house the focus is on 移動; on the map the same button reads パケ草原.
+    assert.equal(await focused(page), 'Command4');
+    for (const input of ['StartOver', 'ReadOn', 'ReadOn'])
+      await ask(twin, input);
+    const map = await ask(twin, 'Command4');
+    await page.keyboard.press('Enter');
+    const caption = map.screen.buttons[3].caption;
+    const focusWords = await twin.evaluate((session, caption) => session.spokenFocus(caption), caption);
+    assert.equal(await lastNotice(page), `${map.notice} ${focusWords}`);
+    assert.equal(await announcementsKept(page), 1);
+    const saved = await twin.evaluate((session) => session.take('Save', null).confirmation);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    assert.equal(await lastNotice(page), saved);
+    assert.equal(await announcementsKept(page), 1);
+  });
   await context.close();
 });
 

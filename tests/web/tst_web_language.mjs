@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf, waitForSession,
+  ask, assertAnnounced, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf, waitForSession,
 } from './harness.mjs';
 
 let chromium;
@@ -52,7 +52,7 @@ test('a browser that asks for English plays in English to HAPPY END', async () =
     expected = await ask(twin, ...operationOf(action));
     assert.deepEqual(await screenOf(page), expected.screen, `the screen after step ${i + 1}`);
     if (expected.notice !== null)
-      assert.equal(await lastNotice(page), expected.notice, `the live region after step ${i + 1}`);
+      assertAnnounced(await lastNotice(page), expected.notice, `the live region after step ${i + 1}`);
     if (expected.screen.picture === 'map') {
       // The map names its places in English.
       const map = await page.evaluate(async () => {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
+  ask, assertAnnounced, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
 } from './harness.mjs';
 
 let chromium;
@@ -19,7 +19,7 @@ after(async () => {
 async function expectStep(page, expected, step) {
   assert.deepEqual(await screenOf(page), expected.screen, `the screen after ${step}`);
   if (expected.notice !== null)
-    assert.equal(await lastNotice(page), expected.notice, `the live region after ${step}`);
+    assertAnnounced(await lastNotice(page), expected.notice, `the live region after ${step}`);
 }
 
 // The fonts that drew the text of these elements: every glyph must come from

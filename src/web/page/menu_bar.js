@@ -22,7 +22,12 @@ export class MenuBar {
       for (const item of this.itemsOf(title)) {
         item.tabIndex = -1;
         item.addEventListener('click', () => this.activate(item));
-        item.addEventListener('pointerenter', () => item.focus());
+        // Only a pointer that moves takes the focus: a menu opened by keys
+        // under a resting pointer starts on its first item.
+        item.addEventListener('pointermove', () => {
+          if (document.activeElement !== item)
+            item.focus();
+        });
         item.addEventListener('keydown', (event) => this.onItemKey(event, title, item));
       }
     });

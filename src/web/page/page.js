@@ -64,6 +64,8 @@ function putWords() {
       keys.textContent = item.dataset.keys;
       keys.setAttribute('aria-hidden', 'true');
       item.append(keys);
+      // Named with its shortcut, as the window's items are read.
+      item.setAttribute('aria-label', `${caption} ${item.dataset.keys}`);
       item.setAttribute('aria-keyshortcuts', item.dataset.keys.replace('Ctrl', 'Control'));
     }
   }
@@ -133,14 +135,12 @@ function download(bytes) {
   link.click();
 }
 
+// The live region holds the newest announcement alone; a new element each
+// time, so that the same words twice are said twice.
 function announce(text) {
-  const announcer = $('announcer');
   const line = document.createElement('p');
   line.textContent = text;
-  announcer.append(line);
-  // A few lines are enough for a screen reader to catch up.
-  while (announcer.childElementCount > 8)
-    announcer.firstElementChild.remove();
+  $('announcer').replaceChildren(line);
 }
 
 function render(shown) {
@@ -178,9 +178,11 @@ function keepFocus() {
 // The game's own voice, through the browser's speech; on while V says so.
 let voiceOn = false;
 function say(lines) {
-  for (const line of lines)
-    announce(line);
-  if (!voiceOn || lines.length === 0)
+  if (lines.length === 0)
+    return;
+  // One announcement, so that the second part does not replace the first.
+  announce(lines.join(' '));
+  if (!voiceOn)
     return;
   speechSynthesis.cancel();
   const utterance = new SpeechSynthesisUtterance(lines.join(' '));
@@ -214,6 +216,8 @@ function perform(answer) {
     tell(answer.information);
   if (answer.history)
     tell(answer.history.map((lines) => lines.join('\n')));
+  const focused = verbs.find((verb) => verb === document.activeElement);
+  const captionBefore = focused?.textContent;
   render(session.shown());
   if (answer.timer !== 'kept') {
     clearInterval(creditsTimer);
@@ -231,6 +235,11 @@ function perform(answer) {
   const spoken = [];
   if (answer.notice)
     spoken.push(answer.notice);
+  // A button that keeps the focus under a new caption is not read again by
+  // a screen reader, as a button that takes the focus is.
+  if (focused && document.activeElement === focused && focused.textContent !== captionBefore
+      && focused.textContent !== '')
+    spoken.push(session.spokenFocus(focused.textContent));
   if (answer.confirmation && saved)
     spoken.push(answer.confirmation);
   say(spoken);
