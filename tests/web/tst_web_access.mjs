@@ -112,6 +112,12 @@ test('a screen reader is told what the window tells it', async (t) => {
     assert.equal(await attribute('box', 'role'), 'alertdialog');
     assert.equal(await attribute('box', 'aria-describedby'), 'boxText');
   });
+  await t.test('Alt alone selects the menu bar, as F10 does', async () => {
+    await page.keyboard.press('Alt');
+    assert.equal(await focused(page), 'idfiles');
+    await page.keyboard.press('Alt');
+    assert.equal(await focused(page), '');
+  });
   await t.test('a menu opened by keys starts on its first item, wherever the pointer rests', async () => {
     await page.click('#idfiles');
     const third = await page.evaluate(() => {

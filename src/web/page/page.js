@@ -319,15 +319,33 @@ function keyName(event) {
   return event.ctrlKey ? `Ctrl+${key}` : key;
 }
 
+function switchMenuBar() {
+  if (menuBar.inUse())
+    menuBar.leave();
+  else
+    menuBar.enter();
+}
+
+// Alt pressed and let go alone selects the menu bar, as F10 does; the
+// browser's own menu bar does not take it.
+let altAlone = false;
+document.addEventListener('keyup', (event) => {
+  if (event.key === 'Alt' && altAlone && !box.open) {
+    event.preventDefault();
+    switchMenuBar();
+  }
+  altAlone = false;
+});
+
 document.addEventListener('keydown', (event) => {
+  altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+  if (altAlone)
+    event.preventDefault();
   if (box.open || event.altKey || event.metaKey || event.shiftKey)
     return;
   if (event.key === 'F10' && !event.ctrlKey) {
     event.preventDefault();
-    if (menuBar.inUse())
-      menuBar.leave();
-    else
-      menuBar.enter();
+    switchMenuBar();
     return;
   }
   // A focused button takes Space and Enter itself.
