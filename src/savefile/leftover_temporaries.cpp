@@ -51,7 +51,7 @@ void removeLeftoverTemporaries(const QString &saveFilePath)
     const QString prefix = prefixFor(save.fileName());
     const QDateTime writerGone = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
     // Every name is held to the exact pattern: a name filter would build and
-    // compile a regular expression at every save. The folder is listed by
+    // compile a regular expression. The folder is listed by
     // name alone, so that only a name of ours costs a look at the file; and
     // of those, regular files only: a link or a folder is not one of ours.
     QDirIterator entries(folder.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
