@@ -35,11 +35,15 @@ bool isTemporaryName(const QString &candidate, const QString &prefix)
 
 QString temporaryFileFor(const QString &saveFilePath)
 {
-    const QFileInfo save(saveFilePath);
-    QString name = prefixFor(save.fileName());
-    for (qsizetype i = 0; i < kUniqueLetters; ++i)
-        name += QLatin1Char(kUniqueAlphabet[QRandomGenerator::global()->bounded(int(sizeof kUniqueAlphabet) - 1)]);
-    return QDir(save.path()).filePath(name);
+    // Beside the save, in the same folder however it is written.
+    const qsizetype nameStart = saveFilePath.lastIndexOf(u'/') + 1;
+    QString path = saveFilePath.first(nameStart) + prefixFor(saveFilePath.sliced(nameStart));
+    // Eight letters from one random number: 36 to the eighth is below 2 to the 42nd.
+    constexpr quint64 kAlphabetSize = sizeof kUniqueAlphabet - 1;
+    quint64 random = QRandomGenerator::global()->generate64();
+    for (qsizetype i = 0; i < kUniqueLetters; ++i, random /= kAlphabetSize)
+        path += QLatin1Char(kUniqueAlphabet[random % kAlphabetSize]);
+    return path;
 }
 
 void removeLeftoverTemporaries(const QString &saveFilePath)

@@ -34,6 +34,7 @@ public:
 
 private:
     SavePlace place;
+    QString writePath; // the place's, named once for the run
 };
 
 } // namespace savefile
