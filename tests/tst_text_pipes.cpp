@@ -163,6 +163,7 @@ private slots:
     void withoutDisplay_data();
     void withoutDisplay();
     void terminalMapsNoLibraryOfTheWindow();
+    void onlyTheWindowNeedsItsLibrary();
 };
 
 void TextPipesTest::scripts_data()
@@ -380,6 +381,23 @@ void TextPipesTest::terminalMapsNoLibraryOfTheWindow()
     QCOMPARE(windowLibrariesIn(mapped), QStringList());
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(10000));
+}
+
+void TextPipesTest::onlyTheWindowNeedsItsLibrary()
+{
+    TextProgram copy;
+    const QString library = QDir(copy.folder().path()).filePath(QLatin1String(window_part::kFileName));
+    QVERIFY(QFile::remove(library));
+    // The terminal plays as ever...
+    const Finished played = run(copy.command(), "q\n");
+    QCOMPARE(played.exitCode, 0);
+    QVERIFY(played.err.isEmpty());
+    // ...and the window names what it misses, and ends at once.
+    const Finished window = run(::withoutDisplay(copy.program(), {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}), {});
+    QCOMPARE(window.exitCode, 1);
+    QVERIFY2(window.err.startsWith("morketta: the window cannot be opened: "), window.err.constData());
+    QVERIFY2(window.err.contains(QFile::encodeName(library)), window.err.constData());
+    QVERIFY(!copy.folder().saveFileExists());
 }
 
 QTEST_MAIN(TextPipesTest)
