@@ -162,10 +162,12 @@ public:
                     floorWindow->perform(before);
                     floorWindow->setNext(step, action.readsSave);
                 }
+                QWidget &window = gameTurn ? static_cast<QWidget &>(*form) : *floorWindow;
+                // The player's window is the active one, with what that costs it.
+                activate(window);
                 settle();
                 if (!changed.isEmpty())
                     touch(changed);
-                QWidget &window = gameTurn ? static_cast<QWidget &>(*form) : *floorWindow;
                 if (i < 0)
                     untilPainted([&] { act(window, action.input); }, paintsSomething);
                 else if (gameTurn)
@@ -198,6 +200,13 @@ private:
                 static_cast<FloorWindow &>(window).takeNext();
             break;
         }
+    }
+
+    static void activate(QWidget &window)
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("bench_actions: the window cannot be made the active one");
     }
 
     void writeSave(const std::string &bytes) const

@@ -4,6 +4,7 @@
 // Usage: bench_startup <game> <floor> <game-folder> [runs]
 #include "figures.h"
 #include "process_run.h"
+#include "window/window_part.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,8 @@ int main(int argc, char *argv[])
     const QDir gameFolder(args.at(3));
     bool copied = folder.isValid() && QDir().mkpath(assets) && copyInto(folder.path(), args.at(1))
                   && copyInto(folder.path(), args.at(2))
-                  && copyInto(folder.path(), gameFolder.filePath(QStringLiteral("portable.txt")));
+                  && copyInto(folder.path(), gameFolder.filePath(QStringLiteral("portable.txt")))
+                  && copyInto(folder.path(), gameFolder.filePath(QLatin1String(window_part::kFileName)));
     for (const QFileInfo &picture :
          QDir(gameFolder.filePath(QStringLiteral("vorn"))).entryInfoList({QStringLiteral("*.vorn")}, QDir::Files))
         copied = copied && copyInto(assets, picture.filePath());

@@ -2,11 +2,11 @@
 // first frame has been painted. With FIRST_FRAME_THEN naming an action of its
 // window, it triggers that action first and ends after the frame that follows.
 
-#include <QAction>
-#include <QApplication>
+// It asks Qt Core alone, so that it loads nothing into the game that the
+// game would not load itself.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -19,6 +19,9 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !framePainting) {
             framePainting = true;
+            window = watched;
+            while (window->parent())
+                window = window->parent();
             // Queued, so it runs once the whole frame is painted and flushed.
             QMetaObject::invokeMethod(this, &FirstFrameWatch::framePainted, Qt::QueuedConnection);
         }
@@ -34,26 +37,24 @@ private:
             QCoreApplication::exit(0);
             return;
         }
-        QAction *action = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            action = action ? action : window->findChild<QAction *>(then);
+        QObject *action = window->findChild<QObject *>(then);
         then.clear();
-        if (!action) {
+        if (!action || !QMetaObject::invokeMethod(action, "trigger")) {
             QCoreApplication::exit(1);
             return;
         }
-        action->trigger();
     }
 
     QString then;
+    QObject *window = nullptr; // the window of the frame being painted
     bool framePainting = false;
 };
 
 void watchFirstFrame()
 {
-    qApp->installEventFilter(new FirstFrameWatch);
+    QCoreApplication::instance()->installEventFilter(new FirstFrameWatch);
     // A program that never paints must still end, as a failed run.
-    QTimer::singleShot(10'000, qApp, [] { QCoreApplication::exit(2); });
+    QTimer::singleShot(10'000, QCoreApplication::instance(), [] { QCoreApplication::exit(2); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "floor_window.h"
 
+#include "files/file_identity.h"
 #include "story/pictures.h"
 #include "story/texts.h"
 #include "window/form1_layout.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
@@ -39,9 +41,25 @@ public:
     PictureView(bool bordered, QWidget *parent) : QWidget(parent), bordered(bordered) {}
 
     QRect inside() const { return bordered ? rect().adjusted(1, 1, -1, -1) : rect(); }
-    void setPicture(const QImage &scaled)
+
+    // The picture in the file at path, scaled to the view's pixels; a file
+    // shown before and unchanged since costs a look at it, as in the game.
+    void showFile(const QString &path)
     {
-        picture = scaled;
+        const std::optional<files::FileIdentity> identity = files::identityOf(path);
+        if (!identity)
+            qFatal("floor: no picture %s", qPrintable(path));
+        Kept &kept = shown[path];
+        if (kept.identity != *identity) {
+            QImageReader reader(path);
+            reader.setDecideFormatFromContent(true);
+            const qreal ratio = devicePixelRatioF();
+            kept.picture = reader.read().scaled((QSizeF(inside().size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+            kept.picture.setDevicePixelRatio(ratio);
+            kept.identity = *identity;
+        }
+        picture = kept.picture;
         update();
     }
 
@@ -66,7 +84,13 @@ protected:
     }
 
 private:
+    struct Kept {
+        files::FileIdentity identity;
+        QImage picture;
+    };
+
     QImage picture;
+    QHash<QString, Kept> shown;
     bool bordered;
 };
 
@@ -209,13 +233,7 @@ void FloorWindow::perform(const story::Answer &answer)
 
 void FloorWindow::showPicture(PictureView *view, const std::string &name)
 {
-    QImageReader reader(QDir(assetFolder).filePath(QString::fromStdString(name) + QStringLiteral(".vorn")));
-    reader.setDecideFormatFromContent(true);
-    const qreal ratio = devicePixelRatioF();
-    QImage scaled = reader.read().scaled((QSizeF(view->inside().size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    view->setPicture(scaled);
+    view->showFile(QDir(assetFolder).filePath(QString::fromStdString(name) + QStringLiteral(".vorn")));
 }
 
 QString FloorWindow::saveFile() const { return QDir(assetFolder).filePath(QStringLiteral("sp.quenz")); }

@@ -16,8 +16,9 @@ class QPushButton;
 // button painting, and the same menu bar. What a step of the story shows is
 // given to it as the session's answer, so it decides nothing; it only does
 // what the screen needs: the save file written or read, the picture read,
-// decoded and scaled to the view's pixels, the text and the buttons set, and
-// the frame painted. What the game takes beyond it is the game's own.
+// decoded and scaled to the view's pixels (and kept so, as the game keeps
+// it, until its file changes), the text and the buttons set, and the frame
+// painted. What the game takes beyond it is the game's own.
 class FloorWindow : public QMainWindow {
 public:
     // Shows the title screen of the asset folder in programFolder.

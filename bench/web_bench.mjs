@@ -1,7 +1,7 @@
 // What a player of the browser version waits for, in headless Chromium:
 // the first frame of the title screen beside a bare page that shows the same
-// title picture, the two loaded in turn in one run and the ratio taken pair by
-// pair; and the time from a click to the next painted frame, beside a bare
+// title picture, the two loaded in turn in one run, each first in every other
+// pair, and the ratio taken pair by pair; and the time from a click to the next painted frame, beside a bare
 // button that sets a text. Run by
 // tools/web_bench.sh; node bench/web_bench.mjs [PAIRS] [CLICKS].
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -82,10 +82,20 @@ const words = [];
 const bare = [];
 const ratios = [];
 await firstFrame(chromium.browser, chromium.url, () => window.firstFrames.words !== null); // warm-up
+const loadGame = () => firstFrame(chromium.browser, chromium.url,
+  () => window.firstFrames.picture !== null && window.firstFrames.words !== null);
+const loadBare = () => firstFrame(chromium.browser, `${chromium.url}bare.html`, () => window.firstFrames.picture !== null);
 for (let i = 0; i < pairs; ++i) {
-  const ours = await firstFrame(chromium.browser, chromium.url,
-    () => window.firstFrames.picture !== null && window.firstFrames.words !== null);
-  const floor = await firstFrame(chromium.browser, `${chromium.url}bare.html`, () => window.firstFrames.picture !== null);
+  // Each first in every other pair, so that neither always finds the
+  // browser as the other left it.
+  let ours, floor;
+  if (i % 2 === 0) {
+    ours = await loadGame();
+    floor = await loadBare();
+  } else {
+    floor = await loadBare();
+    ours = await loadGame();
+  }
   game.push(ours.picture);
   words.push(ours.words);
   bare.push(floor.picture);

@@ -1,32 +1,15 @@
 #include "command_line.h"
 #include "files/program_folder.h"
 #include "language_choice.h"
+#include "open_window.h"
 #include "savefile/file_size_signal.h"
 #include "scale_factor.h"
-#include "story/texts.h"
 #include "system/display.h"
 #include "terminal/text_front_end.h"
-#include "window/form1.h"
-#include "window/session_end.h"
-#include "window/story_text.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
-#include <cstdio>
-
-namespace {
-
-// What both ways to play need first: the names that the save's user folder
-// is found by, and a save past the file size limit failing rather than
-// killing the program.
-void setUpTheProgram()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("morketta"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
-    savefile::ignoreFileSizeSignal();
-}
-
-} // namespace
+#include <string>
 
 int main(int argc, char *argv[])
 {
@@ -38,11 +21,16 @@ int main(int argc, char *argv[])
     // Answered before the application exists, so that they need no display.
     if (const std::optional<int> exitCode = answerWithoutWindow(command, language))
         return *exitCode;
+    // What both ways to play need: the names that the save's user folder is
+    // found by, and a save past the file size limit failing rather than
+    // killing the program.
+    QCoreApplication::setApplicationName(QStringLiteral("morketta"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORKETTA_VERSION));
+    savefile::ignoreFileSizeSignal();
     if (command.text) {
         terminal::prepareStandardStreams();
         // No GUI application: no platform plugin is loaded, no display needed.
         QCoreApplication app(argc, argv);
-        setUpTheProgram();
         return TextFrontEnd(files::programFolder(), language).exec();
     }
     if (!displayAvailable())
@@ -53,17 +41,6 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(command.scale));
     else
         dropUnusableScaleFactor();
-
-    QApplication app(argc, argv);
-    setUpTheProgram();
-    QApplication::setApplicationDisplayName(fromStory(language.say(story::texts::kGameTitle)));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
-
-    Form1 window(files::programFolder(), language);
-    if (command.speak && !window.switchVoiceOn())
-        std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr);
-    quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
-    window.show();
-    return app.exec();
+    const std::string languageCode(language.code());
+    return playInWindow(argc, argv, {files::programFolder(), languageCode.c_str(), command.speak});
 }

@@ -1,6 +1,7 @@
 #include "golden_texts.h"
 #include "program_folder.h"
 #include "saves.h"
+#include "window/window_part.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,10 +75,12 @@ void EndingTest::signalsEndLikeClosing()
         child.start(QStringLiteral(GAME_UNTIL_SIGNAL),
                     boxOpen ? QStringList{folder.path(), QStringLiteral("box")} : QStringList{folder.path()});
     } else {
-        // A copy of the program, so that it finds its pictures and save file in
-        // the temporary folder.
+        // A copy of the program and its window's library, so that it finds
+        // its pictures and save file in the temporary folder.
         const QString program = folder.path() + QStringLiteral("/morketta");
         QVERIFY(QFile::copy(QStringLiteral(GAME_DIR "/morketta"), program));
+        QVERIFY(QFile::copy(QStringLiteral(GAME_DIR "/") + QLatin1String(window_part::kFileName),
+                            folder.path() + u'/' + QLatin1String(window_part::kFileName)));
         child.start(program, {});
     }
     QVERIFY(child.waitForStarted());

@@ -88,17 +88,21 @@ void FilesBesideSaveTest::onlyTheGamesLeftoversGo()
 
     // At start-up...
     place();
-    Form1 form(folder.path());
+    std::optional<Form1> form(std::in_place, folder.path());
     QCOMPARE(!there(), removed);
 
-    // ...and before each save, be it Start over or Save.
+    // ...once for the run: a save, be it Start over or Save, looks at no
+    // other file, and leaves what appeared meanwhile to the next start.
+    if (!there())
+        place();
     for (const char *save : {"idstr", "idsave"}) {
-        if (!there())
-            place();
-        trigger(form, save);
-        QCOMPARE(!there(), removed);
+        trigger(*form, save);
+        QVERIFY(there());
         QCOMPARE(folder.saveFileBytes().size(), 25);
     }
+    form.reset();
+    form.emplace(folder.path());
+    QCOMPARE(!there(), removed);
     if (!removed && kind != u"folder") {
         QCOMPARE(QFileInfo(path).isSymLink(), kind == u"link");
         QFile kept(path);

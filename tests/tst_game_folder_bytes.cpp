@@ -7,6 +7,7 @@
 
 #include "saves.h"
 #include "virtual_display.h"
+#include "window/window_part.h"
 
 #include <QDir>
 #include <QProcess>
@@ -85,6 +86,7 @@ void GameFolderBytesTest::foundWhateverItsName()
     fs::create_directories(game / "vorn");
     // A copy of the build's portable game folder, which saves in itself.
     fs::copy_file(bytePath(GAME_DIR "/morketta"), game / "morketta");
+    fs::copy_file(bytePath(QByteArray(GAME_DIR "/") + window_part::kFileName), game / window_part::kFileName);
     fs::copy_file(bytePath(GAME_DIR "/portable.txt"), game / "portable.txt");
     for (const fs::directory_entry &picture : fs::directory_iterator(bytePath(GAME_ASSET_DIR))) {
         if (picture.path().extension() == ".vorn")

@@ -108,6 +108,7 @@ void InstallTest::filesInPlace_data()
     QList<std::pair<QString, bool>> expected = {
         {QStringLiteral("bin/morketta"), true},
         {QStringLiteral("lib/morketta/morketta"), true},
+        {QStringLiteral("lib/morketta/morketta-window.so"), false},
         {QStringLiteral("lib/morketta/readme.html"), false},
         {QStringLiteral("lib/morketta/readme.en.html"), false},
         {QStringLiteral("lib/morketta/readme.css"), false},
@@ -155,7 +156,7 @@ void InstallTest::nothingLoose()
     // user's folder, never in its own.
     QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib/morketta")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("morketta"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
+             (QStringList{QStringLiteral("morketta"), QStringLiteral("morketta-window.so"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
                           QStringLiteral("readme.html"), QStringLiteral("vorn")}));
     QVERIFY(QFileInfo::exists(QStringLiteral(GAME_DIR "/portable.txt")));
 }
@@ -251,9 +252,11 @@ void InstallTest::stripsWhenAsked()
                                                                  QStringLiteral("--prefix"), stripped.path(),
                                                                  QStringLiteral("--strip")});
     QVERIFY2(install.exitCode == 0, install.output.constData());
+    for (const char *file : {"lib/morketta/morketta", "lib/morketta/morketta-window.so"}) {
+        QVERIFY2(hasDebugInfo(QDir(prefixDir.path()).filePath(QLatin1String(file))), file);
+        QVERIFY2(!hasDebugInfo(QDir(stripped.path()).filePath(QLatin1String(file))), file);
+    }
     const QString program = QDir(stripped.path()).filePath(QStringLiteral("lib/morketta/morketta"));
-    QVERIFY(hasDebugInfo(QDir(prefixDir.path()).filePath(QStringLiteral("lib/morketta/morketta"))));
-    QVERIFY(!hasDebugInfo(program));
     QCOMPARE(run(program, {QStringLiteral("--version")}).output, QByteArray("morketta " MORKETTA_VERSION "\n"));
 }
 

@@ -50,6 +50,17 @@ std::uint32_t numberAt(const std::string &bytes, std::size_t offset)
     return value;
 }
 
+// The same catalogue with two of its texts, and their translations, in each
+// other's place: the texts are no longer in order.
+std::string withRowsSwapped(std::string bytes, std::size_t first, std::size_t second)
+{
+    for (const std::size_t table : {numberAt(bytes, 12), numberAt(bytes, 16)})
+        std::swap_ranges(bytes.begin() + std::ptrdiff_t(table + first * 8),
+                         bytes.begin() + std::ptrdiff_t(table + first * 8 + 8),
+                         bytes.begin() + std::ptrdiff_t(table + second * 8));
+    return bytes;
+}
+
 // The same catalogue written in the other byte order.
 std::string swapped(const std::string &bytes)
 {
@@ -339,6 +350,11 @@ void LanguagesTest::catalogueRead_data()
     row("string-beyond-the-end", withNumber(good, originals + 4, std::uint32_t(good.size())), false);
     row("string-longer-than-the-file", withNumber(good, originals, 0xfffffff0u), false);
     row("cut-before-the-strings", good.substr(0, good.size() / 2), false);
+    // Looked up by halves as msgfmt orders them, the texts must be in order.
+    row("texts-out-of-order", withRowsSwapped(good, 1, 2), false);
+    row("first-and-last-swapped", withRowsSwapped(good, 1, numberAt(good, 8) - 1), false);
+    row("the-same-text-twice", withNumber(withNumber(good, originals + 16, numberAt(good, originals + 8)),
+                                          originals + 20, numberAt(good, originals + 12)), false);
 }
 
 void LanguagesTest::catalogueRead()

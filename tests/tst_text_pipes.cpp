@@ -6,6 +6,7 @@
 #include "window_driver.h"
 
 #include "terminal/line_splitter.h"
+#include "window/window_part.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -114,6 +116,39 @@ bool answeredInFull(QProcess &process, const TextProgram &terminal, const QByteA
     return out == answers;
 }
 
+// The file names of the libraries that a running process has mapped.
+QStringList mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf(" /");
+        if (path >= 0)
+            names << QFileInfo(QString::fromLocal8Bit(line.mid(path + 1))).fileName();
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// The mapped libraries that belong to a window: the window's own part, Qt's
+// GUI modules, and what they draw and show with.
+QStringList windowLibrariesIn(const QStringList &mapped)
+{
+    static const QStringList kWindowLibraries = {
+        QLatin1String(window_part::kFileName), "libQt6Gui.", "libQt6Widgets.", "libQt6TextToSpeech.",
+        "libQt6OpenGL.", "libQt6Svg.", "libQt6XcbQpa.", "libGL.", "libGLX.", "libEGL.", "libOpenGL.",
+        "libX11.", "libxcb", "libxkbcommon", "libfontconfig.", "libfreetype.", "libharfbuzz.", "libpng"};
+    QStringList found;
+    for (const QString &name : mapped) {
+        if (std::any_of(kWindowLibraries.begin(), kWindowLibraries.end(),
+                        [&](const QString &library) { return name.startsWith(library); }))
+            found << name;
+    }
+    return found;
+}
+
 } // namespace
 
 class TextPipesTest : public QObject {
@@ -130,6 +165,8 @@ private slots:
     void withoutDisplay();
     void noDisplayNamesHowToPlay_data();
     void noDisplayNamesHowToPlay();
+    void terminalMapsNoLibraryOfTheWindow();
+    void onlyTheWindowNeedsItsLibrary();
 };
 
 void TextPipesTest::scripts_data()
@@ -369,6 +406,47 @@ void TextPipesTest::noDisplayNamesHowToPlay()
     // The command named plays there: the title screen, then the end of input.
     const auto [playedWith, errors] = runInShell(QString::fromLocal8Bit(named));
     QVERIFY2(playedWith == 0, errors.constData());
+}
+
+void TextPipesTest::terminalMapsNoLibraryOfTheWindow()
+{
+    // The same program with a window maps them, as the check must see.
+    TextProgram copy;
+    QProcess window;
+    const QStringList command = ::withoutDisplay(copy.program(), {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    window.start(command.constFirst(), command.mid(1));
+    QVERIFY(window.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windowLibrariesIn(mappedLibraries(window.processId())).size() >= 3, 10000);
+    window.kill();
+    window.waitForFinished();
+
+    // In the middle of a game in the terminal, with every kind of answer shown.
+    TextProgram terminal;
+    QProcess process;
+    QByteArray out;
+    QVERIFY(answeredInFull(process, terminal, "n\n\n\n4\n2\n2\n\ns\n", out));
+    const QStringList mapped = mappedLibraries(process.processId());
+    QVERIFY(mapped.contains(QStringLiteral("morketta")));
+    QCOMPARE(windowLibrariesIn(mapped), QStringList());
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+}
+
+void TextPipesTest::onlyTheWindowNeedsItsLibrary()
+{
+    TextProgram copy;
+    const QString library = QDir(copy.folder().path()).filePath(QLatin1String(window_part::kFileName));
+    QVERIFY(QFile::remove(library));
+    // The terminal plays as ever...
+    const Finished played = run(copy.command(), "q\n");
+    QCOMPARE(played.exitCode, 0);
+    QVERIFY(played.err.isEmpty());
+    // ...and the window names what it misses, and ends at once.
+    const Finished window = run(::withoutDisplay(copy.program(), {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}), {});
+    QCOMPARE(window.exitCode, 1);
+    QVERIFY2(window.err.startsWith("morketta: the window cannot be opened: "), window.err.constData());
+    QVERIFY2(window.err.contains(QFile::encodeName(library)), window.err.constData());
+    QVERIFY(!copy.folder().saveFileExists());
 }
 
 QTEST_MAIN(TextPipesTest)

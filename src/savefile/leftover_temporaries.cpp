@@ -35,11 +35,15 @@ bool isTemporaryName(const QString &candidate, const QString &prefix)
 
 QString temporaryFileFor(const QString &saveFilePath)
 {
-    const QFileInfo save(saveFilePath);
-    QString name = prefixFor(save.fileName());
-    for (qsizetype i = 0; i < kUniqueLetters; ++i)
-        name += QLatin1Char(kUniqueAlphabet[QRandomGenerator::global()->bounded(int(sizeof kUniqueAlphabet) - 1)]);
-    return QDir(save.path()).filePath(name);
+    // Beside the save, in the same folder however it is written.
+    const qsizetype nameStart = saveFilePath.lastIndexOf(u'/') + 1;
+    QString path = saveFilePath.first(nameStart) + prefixFor(saveFilePath.sliced(nameStart));
+    // Eight letters from one random number: 36 to the eighth is below 2 to the 42nd.
+    constexpr quint64 kAlphabetSize = sizeof kUniqueAlphabet - 1;
+    quint64 random = QRandomGenerator::global()->generate64();
+    for (qsizetype i = 0; i < kUniqueLetters; ++i, random /= kAlphabetSize)
+        path += QLatin1Char(kUniqueAlphabet[random % kAlphabetSize]);
+    return path;
 }
 
 void removeLeftoverTemporaries(const QString &saveFilePath)
@@ -51,7 +55,7 @@ void removeLeftoverTemporaries(const QString &saveFilePath)
     const QString prefix = prefixFor(save.fileName());
     const QDateTime writerGone = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
     // Every name is held to the exact pattern: a name filter would build and
-    // compile a regular expression at every save. The folder is listed by
+    // compile a regular expression. The folder is listed by
     // name alone, so that only a name of ours costs a look at the file; and
     // of those, regular files only: a link or a folder is not one of ours.
     QDirIterator entries(folder.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -2,7 +2,6 @@
 
 #include "files/regular_file.h"
 #include "files/replaceable_file.h"
-#include "savefile/leftover_temporaries.h"
 #include "savefile/whole_file.h"
 #include "story/progress_format.h"
 
@@ -20,11 +19,7 @@ QString progressFilePath(const QString &assetFolder)
 bool writeProgressFile(const QString &path, std::string_view bytes)
 {
     const std::optional<QString> file = files::replaceableFile(path);
-    if (!file)
-        return false;
-    // Each save bounds what interrupted ones may have left.
-    removeLeftoverTemporaries(*file);
-    return replaceWholeFile(*file, bytes);
+    return file && replaceWholeFile(*file, bytes);
 }
 
 story::SaveRead readProgressFile(const QString &path)

@@ -16,18 +16,19 @@ QString assetFolderOf(const QString &programFolder)
 }
 
 SaveSlot::SaveSlot(const QString &programFolder)
-    : place(SavePlace::choose(assetFolderOf(programFolder), userDataFolder(), isPortableGameFolder(programFolder)))
+    : place(SavePlace::choose(assetFolderOf(programFolder), userDataFolder(), isPortableGameFolder(programFolder))),
+      writePath(place.writePath())
 {
-    removeLeftoverTemporaries(place.writePath());
+    removeLeftoverTemporaries(writePath);
 }
 
 bool SaveSlot::write(std::string_view bytes) const
 {
-    return place.prepareToWrite() && writeProgressFile(place.writePath(), bytes);
+    return place.prepareToWrite() && writeProgressFile(writePath, bytes);
 }
 
 story::SaveRead SaveSlot::read() const { return readProgressFile(place.readPath()); }
 
-QString SaveSlot::where() const { return QDir::toNativeSeparators(place.writePath()); }
+QString SaveSlot::where() const { return QDir::toNativeSeparators(writePath); }
 
 } // namespace savefile

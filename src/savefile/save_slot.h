@@ -20,7 +20,8 @@ class SaveSlot {
 public:
     // The save of the game in programFolder: beside its pictures in a portable
     // game folder, else in the user's data folder. Temporary files that
-    // interrupted saves left there are cleared.
+    // interrupted saves left there are cleared, here once for the whole run:
+    // only a killed run leaves one, and the next run's start clears it.
     explicit SaveSlot(const QString &programFolder);
 
     // Replaces the save; false when it could not be written.
@@ -33,6 +34,7 @@ public:
 
 private:
     SavePlace place;
+    QString writePath; // the place's, named once for the run
 };
 
 } // namespace savefile

@@ -30,6 +30,17 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
+// The path as the system names the file: on POSIX systems its bytes as they
+// stand, with nothing to convert.
+std::filesystem::path systemPath(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#else
+    return QFileInfo(path).filesystemFilePath();
+#endif
+}
+
 } // namespace
 
 bool replaceWholeFile(const QString &path, std::string_view bytes)
@@ -50,8 +61,7 @@ bool replaceWholeFile(const QString &path, std::string_view bytes)
     written = written && temporary.error() == QFileDevice::NoError;
     std::error_code renamed;
     if (written)
-        std::filesystem::rename(QFileInfo(temporary.fileName()).filesystemFilePath(), QFileInfo(path).filesystemFilePath(),
-                                renamed);
+        std::filesystem::rename(systemPath(temporary.fileName()), systemPath(path), renamed);
     if (!written || renamed) {
         temporary.remove();
         return false;

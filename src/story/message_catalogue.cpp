@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace story {
 namespace {
@@ -77,25 +78,26 @@ std::optional<MessageCatalogue> MessageCatalogue::read(std::string_view bytes)
         const std::optional<std::string_view> translation = reader.string(translations, row);
         if (!key || !translation)
             return std::nullopt;
-        if (key->empty()) {
+        // Each key after the one before, as a lookup by halves needs.
+        if (!catalogue.entries.empty() && *key <= catalogue.entries.back().key)
+            return std::nullopt;
+        if (key->empty())
             catalogue.headerEntry = *translation;
-            continue;
-        }
-        const std::size_t contextEnd = key->find(kContextEnd);
-        if (contextEnd == std::string_view::npos)
-            catalogue.entries.push_back({{}, *key, *translation});
         else
-            catalogue.entries.push_back({key->substr(0, contextEnd), key->substr(contextEnd + 1), *translation});
+            catalogue.entries.push_back({*key, *translation});
     }
-    std::sort(catalogue.entries.begin(), catalogue.entries.end(), byKey);
     return catalogue;
 }
 
 std::optional<std::string_view> MessageCatalogue::find(std::string_view context, std::string_view text) const
 {
-    const Entry wanted{context, text, {}};
-    const auto entry = std::lower_bound(entries.begin(), entries.end(), wanted, byKey);
-    if (entry == entries.end() || byKey(wanted, *entry))
+    std::string wanted(context);
+    if (!context.empty())
+        wanted += kContextEnd;
+    wanted += text;
+    const auto entry = std::lower_bound(entries.begin(), entries.end(), wanted,
+                                        [](const Entry &entry, std::string_view key) { return entry.key < key; });
+    if (entry == entries.end() || entry->key != wanted)
         return std::nullopt;
     return entry->translation;
 }

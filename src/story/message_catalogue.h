@@ -8,9 +8,12 @@ namespace story {
 
 // A compiled gettext catalogue (a .mo file, as msgfmt writes it), read from
 // bytes that outlive it. It answers the translation of a text in its context.
+// msgfmt writes the texts sorted, so they are looked up as they stand, with
+// nothing to sort when the game starts.
 class MessageCatalogue {
 public:
-    // Nothing for bytes that are not a whole, well-formed catalogue.
+    // Nothing for bytes that are not a whole, well-formed catalogue, one
+    // whose texts are out of order too.
     static std::optional<MessageCatalogue> read(std::string_view bytes);
 
     // The translation of text in context; nothing where the catalogue has none.
@@ -20,16 +23,11 @@ public:
 
 private:
     struct Entry {
-        std::string_view context;
-        std::string_view text;
+        std::string_view key; // the context, a separator and the text; the text alone without context
         std::string_view translation;
     };
-    static bool byKey(const Entry &a, const Entry &b)
-    {
-        return a.context < b.context || (a.context == b.context && a.text < b.text);
-    }
 
-    std::vector<Entry> entries; // sorted by context, then text
+    std::vector<Entry> entries; // in the catalogue's order: by key, byte by byte
     std::string_view headerEntry;
 };
 

@@ -1,5 +1,7 @@
 #include "text_program.h"
 
+#include "window/window_part.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -11,7 +13,11 @@ QStringList withoutDisplay(const QString &program, const QStringList &arguments,
 
 TextProgram::TextProgram()
 {
-    if (!QFile::copy(QStringLiteral(GAME_DIR "/morketta"), program()))
+    // With the window's library beside it, as in the game folder, which the
+    // game in the terminal must not load.
+    const QString library = QLatin1String(window_part::kFileName);
+    if (!QFile::copy(QStringLiteral(GAME_DIR "/morketta"), program())
+        || !QFile::copy(QStringLiteral(GAME_DIR "/") + library, QDir(programFolder.path()).filePath(library)))
         qFatal("cannot copy the program");
 }
 
