@@ -9,6 +9,9 @@
 #include "files/file_identity.h"
 #include "floor_window.h"
 #include "savefile/portable_folder.h"
+#include "savefile/progress_file.h"
+#include "savefile/save_slot.h"
+#include "story/pictures.h"
 #include "window/form1.h"
 
 #include <QAction>
@@ -100,7 +103,7 @@ class ActionBench {
 public:
     explicit ActionBench(const QString &assetSource)
     {
-        const QString assets = QDir(folder.path()).filePath(QStringLiteral("vorn"));
+        const QString assets = savefile::assetFolderOf(folder.path());
         QDir().mkpath(assets);
         // A portable folder, so that the game saves in it and nowhere else.
         QFile marker(QDir(folder.path()).filePath(QLatin1String(savefile::kPortableMarker)));
@@ -134,14 +137,12 @@ public:
     {
         // The floor shows the session's answers.
         const auto [before, step] = stepsOf(action);
-        const QString changed = step.update.picture && newPicture
-                                    ? QDir(folder.path()).filePath(QStringLiteral("vorn/%1.vorn").arg(
-                                          QString::fromStdString(*step.update.picture)))
-                                    : QString();
+        const QString picture = step.update.picture ? pictureFile(*step.update.picture) : QString();
+        const QString changed = newPicture ? picture : QString();
         const bool paintsSomething = step.frame || step.update.picture || step.update.text;
         // A picture is kept for showing again only once its file has settled.
         if (step.update.picture && !newPicture)
-            waitUntilSettled(QDir(folder.path()).filePath(QStringLiteral("vorn/%1.vorn").arg(QString::fromStdString(*step.update.picture))));
+            waitUntilSettled(picture);
 
         Comparison comparison;
         // The first pair is not counted: it loads the glyphs of new texts into
@@ -209,9 +210,15 @@ private:
             qFatal("bench_actions: the window cannot be made the active one");
     }
 
+    QString pictureFile(const std::string &name) const
+    {
+        return QDir(savefile::assetFolderOf(folder.path()))
+            .filePath(QString::fromStdString(name + std::string(story::kPictureExtension)));
+    }
+
     void writeSave(const std::string &bytes) const
     {
-        QFile file(QDir(folder.path()).filePath(QStringLiteral("vorn/sp.quenz")));
+        QFile file(savefile::progressFilePath(savefile::assetFolderOf(folder.path())));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
             qFatal("bench_actions: cannot write the save");
     }
