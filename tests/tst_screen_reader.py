@@ -14,19 +14,12 @@ user's own Orca runs: starting another would replace it.
 """
 
 import os
-import pty
 import re
-import subprocess
 import sys
-import threading
-import time
-import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from orca_log import SKIPPED, START_TIMEOUT, OrcaLog, orca_running  # noqa: E402
 from private_desktop import Session  # noqa: E402
-
-STEP_TIMEOUT = 20.0
-SKIPPED = 77
 # The pause between two keys of one step, as a quick player's.
 KEY_PACE = 0.3
 # How long Orca must have said nothing more before what it said is counted,
@@ -71,87 +64,6 @@ ROAD = [
 ]
 
 
-class OrcaLog:
-    """Orca's debug output, read as it is written: Orca writes its debug file
-    line by line when that file is a terminal."""
-
-    def __init__(self):
-        self.master, slave = pty.openpty()
-        tty.setraw(slave)
-        self.path = os.ttyname(slave)
-        self.slave = slave
-        self.lines = []
-        self.lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            pending += chunk
-            *complete, pending = pending.split(b"\n")
-            with self.lock:
-                self.lines.extend(line.decode("utf-8", "replace") for line in complete)
-
-    def speech(self, start=0):
-        """The texts Orca spoke, from its start-th line on."""
-        with self.lock:
-            lines = self.lines[start:]
-        return [line.split("SPEECH OUTPUT: ", 1)[1] for line in lines if "SPEECH OUTPUT: " in line]
-
-    def mark(self):
-        with self.lock:
-            return len(self.lines)
-
-    def wait_for(self, wanted, start, what):
-        """Waits for a line of Orca's output."""
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while time.monotonic() < deadline:
-            with self.lock:
-                written = self.lines[start:]
-            if any(wanted in line for line in written):
-                return
-            time.sleep(0.05)
-        raise AssertionError("Orca did not say %s within %.0f s" % (what, STEP_TIMEOUT))
-
-    def wait_for_speech(self, wanted, start, after):
-        """Waits until Orca has said wanted since its start-th line, after
-        the after-th thing it said then; gives the place of what it said.
-        Everything said since start counts, so that words spoken before the
-        test begins to wait are found too."""
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while time.monotonic() < deadline:
-            heard = self.speech(start)
-            for place in range(after, len(heard)):
-                if wanted in heard[place]:
-                    return place + 1
-            time.sleep(0.05)
-        raise AssertionError("Orca did not say %r within %.0f s" % (wanted, STEP_TIMEOUT))
-
-    def wait_until_quiet(self, seconds):
-        """Waits until Orca has spoken nothing new for seconds."""
-        deadline = time.monotonic() + STEP_TIMEOUT
-        spoken, since = len(self.speech()), time.monotonic()
-        while time.monotonic() < deadline:
-            time.sleep(0.05)
-            now = len(self.speech())
-            if now != spoken:
-                spoken, since = now, time.monotonic()
-            elif time.monotonic() - since >= seconds:
-                return
-        raise AssertionError("Orca did not fall silent within %.0f s" % STEP_TIMEOUT)
-
-
-def orca_running():
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL)
-    return found.returncode == 0
-
-
 def notices(heard):
     """The words of every notification Orca spoke."""
     found = []
@@ -173,20 +85,13 @@ def main():
         session.start_desktop()
         log = OrcaLog()
         session.start(["orca", "--debug-file=" + log.path])
-        log.wait_for("ATSPI registry initialized", 0, "that it is ready")
+        log.wait_for("ATSPI registry initialized", 0, "that it is ready", START_TIMEOUT)
 
         start = log.mark()
         session.start_game(game_folder)
         log.wait_for("ぴ・こ・ぱ・ろ　モル・ケッタ frame", 0, "the game's window")
 
-        # Each step's words after the last step's, in the order of the road.
-        said = 0
-        for keys, spoken in ROAD:
-            for key in keys:
-                session.press(key)
-                time.sleep(KEY_PACE)
-            for words in spoken:
-                said = log.wait_for_speech(words, start, said)
+        log.follow(session, ROAD, start, KEY_PACE)
         log.wait_until_quiet(QUIET)
 
         heard = log.speech(start)

@@ -11,9 +11,11 @@ import subprocess
 import tempfile
 
 # X keysyms of the keys the tests press.
-KEYSYMS = {"F1": 0xFFBE, "F10": 0xFFC7, "Down": 0xFF54, "Return": 0xFF0D, "KP_Enter": 0xFF8D,
-           "space": 0x20, "Tab": 0xFF09, "Escape": 0xFF1B,
-           "1": 0x31, "2": 0x32, "3": 0x33, "4": 0x34, "h": 0x68, "r": 0x72, "v": 0x76}
+KEYSYMS = {"F1": 0xFFBE, "F10": 0xFFC7, "Down": 0xFF54, "Right": 0xFF53, "Left": 0xFF51, "Return": 0xFF0D,
+           "KP_Enter": 0xFF8D, "space": 0x20, "Tab": 0xFF09, "Escape": 0xFF1B,
+           "1": 0x31, "2": 0x32, "3": 0x33, "4": 0x34, "h": 0x68, "r": 0x72, "s": 0x73, "v": 0x76}
+# X's modifier masks, for keys such as "ctrl+s".
+MODIFIERS = {"ctrl": 1 << 2}
 
 
 class Session:
@@ -94,7 +96,13 @@ class Session:
             gi.require_version("Atspi", "2.0")
             from gi.repository import Atspi
             self._atspi = Atspi
+        *modifiers, key = key.split("+")
+        mask = sum(MODIFIERS[name] for name in modifiers)
+        if mask:
+            self._atspi.generate_keyboard_event(mask, None, self._atspi.KeySynthType.LOCKMODIFIERS)
         self._atspi.generate_keyboard_event(KEYSYMS[key], None, self._atspi.KeySynthType.SYM)
+        if mask:
+            self._atspi.generate_keyboard_event(mask, None, self._atspi.KeySynthType.UNLOCKMODIFIERS)
 
     def log(self, name):
         try:

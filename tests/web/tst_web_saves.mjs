@@ -146,7 +146,7 @@ test('files that are no save are told in a box, and the game goes on', async (t)
       await ask(twin, 'StartOver');
       for (const action of kShortestRoad.slice(0, 2))
         await ask(twin, ...operationOf(action));
-      const before = { screen: await screenOf(page), notice: await lastNotice(page) };
+      const before = { screen: await screenOf(page) };
       await importFile(page, file.bytes);
       const expected = await ask(twin, 'Import', [...file.bytes]);
       if (file.loads) {
@@ -157,7 +157,8 @@ test('files that are no save are told in a box, and the game goes on', async (t)
       } else {
         await page.waitForFunction(() => document.getElementById('box').open);
         assert.equal(await boxText(page), expected.message);
-        assert.deepEqual({ screen: await screenOf(page), notice: await lastNotice(page) }, before);
+        assert.deepEqual(await screenOf(page), before.screen);
+        assert.equal(await lastNotice(page), null, 'nothing old left to be read again after the box');
         await page.keyboard.press('Enter');
         assert.equal(await boxText(page), null);
         // The game goes on: the house's 移動 still leads to the map.

@@ -14,7 +14,9 @@ export class MenuBar {
     this.titles.forEach((title, index) => {
       title.tabIndex = index === 0 ? 0 : -1;
       title.addEventListener('click', () => (this.open === title ? this.closeMenu(true) : this.openMenu(title, 'first')));
-      title.addEventListener('pointerenter', () => {
+      // Only a pointer that moves: a browser tells of a pointer that a menu
+      // opened by keys came under as if it had entered.
+      title.addEventListener('pointermove', () => {
         if (this.open && this.open !== title)
           this.openMenu(title, 'none');
       });
@@ -22,8 +24,8 @@ export class MenuBar {
       for (const item of this.itemsOf(title)) {
         item.tabIndex = -1;
         item.addEventListener('click', () => this.activate(item));
-        // Only a pointer that moves takes the focus: a menu opened by keys
-        // under a resting pointer starts on its first item.
+        // Likewise: a menu opened by keys under a resting pointer starts on
+        // its first item.
         item.addEventListener('pointermove', () => {
           if (document.activeElement !== item)
             item.focus();

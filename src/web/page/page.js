@@ -121,6 +121,9 @@ function tell(lines) {
     return;
   }
   $('boxText').textContent = lines.join('\n');
+  // What was announced before is heard: it must not come again when the
+  // rest of the page comes back from under the box.
+  $('announcer').replaceChildren();
   box.showModal();
 }
 
@@ -136,8 +139,15 @@ function download(bytes) {
 }
 
 // The live region holds the newest announcement alone; a new element each
-// time, so that the same words twice are said twice.
+// time, so that the same words twice are said twice. While a box is open
+// the page under it is not heard: what comes then is said after the box, as
+// in the window, whose boxes come before the screen's words.
+let heldAnnouncement = null;
 function announce(text) {
+  if (box.open) {
+    heldAnnouncement = text;
+    return;
+  }
   const line = document.createElement('p');
   line.textContent = text;
   $('announcer').replaceChildren(line);
@@ -304,10 +314,14 @@ $('Label1').addEventListener('click', (event) => {
 $('importfile').addEventListener('change', (event) => importPicked(event.target));
 $('boxOk').addEventListener('click', () => box.close());
 box.addEventListener('close', () => {
-  if (waitingMessages.length > 0)
+  if (waitingMessages.length > 0) {
     tell(waitingMessages.shift());
-  else
-    keepFocus();
+    return;
+  }
+  keepFocus();
+  if (heldAnnouncement !== null)
+    announce(heldAnnouncement);
+  heldAnnouncement = null;
 });
 
 // A page cannot end itself: the browser closes it.
