@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -54,7 +55,9 @@ int main(int argc, char *argv[])
     else
         dropUnusableScaleFactor();
 
+    std::optional<DisplayOpening> opening(std::in_place, answerWithoutDisplay);
     QApplication app(argc, argv);
+    opening.reset();
     setUpTheProgram();
     QApplication::setApplicationDisplayName(fromStory(language.say(story::texts::kGameTitle)));
     // Lets the desktop match the window to its menu entry and icon.

@@ -294,6 +294,9 @@ void TextPipesTest::withoutDisplay_data()
     QTest::newRow("nothing-named") << QStringList{} << true;
     QTest::newRow("x11-named") << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
     QTest::newRow("x11-display-name-empty") << QStringList{"DISPLAY="} << true;
+    // Named, but no server is there to open it.
+    QTest::newRow("x11-display-without-server") << QStringList{"DISPLAY=:97"} << true;
+    QTest::newRow("x11-named-display-without-server") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << true;
     // A platform that needs no display is Qt's to try: the tests' own.
     QTest::newRow("offscreen-named") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
 }
