@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-MessageBoxAnswerer::MessageBoxAnswerer()
+MessageBoxAnswerer::MessageBoxAnswerer(Keep keep) : keep(keep)
 {
     // A box runs its own event loop, in which this timer keeps firing.
     poll.setInterval(5);
@@ -16,7 +16,12 @@ void MessageBoxAnswerer::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->iconPixmap(), box->font()});
+    Seen seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    if (keep == Keep::Everything) {
+        seen.iconPixmap = box->iconPixmap();
+        seen.font = box->font();
+    }
+    boxes.append(seen);
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else
