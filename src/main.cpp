@@ -64,8 +64,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MORKETTA_APP_ID));
 
     Form1 window(files::programFolder(), language);
-    if (command.speak && !window.switchVoiceOn())
-        std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr);
+    if (command.speak)
+        window.switchVoiceOn(
+            [] { std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr); });
     quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
     return app.exec();

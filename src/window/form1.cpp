@@ -150,6 +150,7 @@ void Form1::createControls()
     // The client area stays on screen on both screens.
     announcer = new Announcer(client);
     voice = new Voice(QLocale(fromStory(game.language().code())).language(), this);
+    connect(voice, &Voice::lost, this, &Form1::tellNoVoice);
 }
 
 void Form1::createKeys()
@@ -281,7 +282,7 @@ void Form1::apply(const story::ScreenUpdate &update)
     keepFocusIn(tabOrder);
 }
 
-void Form1::perform(const story::Answer &answer)
+void Form1::perform(const story::Answer &answer, Speech speech)
 {
     if (answer.frame == story::Frame::Game)
         ShowGameScreen();
@@ -309,7 +310,7 @@ void Form1::perform(const story::Answer &answer)
         spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
     if (answer.confirmation && saved)
         spoken << fromStory(*answer.confirmation);
-    speak(spoken);
+    speak(spoken, speech);
 }
 
 std::optional<std::string> Form1::newCaptionOfFocus(const story::ScreenUpdate &update) const

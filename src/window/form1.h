@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <array>
+#include <functional>
 
 class Announcer;
 class PictureView;
@@ -60,8 +61,9 @@ public:
     void showKeys();
     void switchVoice();
     void copyText();
-    // The game's own voice from the start; false when no speech engine can be had.
-    bool switchVoiceOn();
+    // The game's own voice from the start; noVoice is called, later, when no
+    // speech engine can be had.
+    void switchVoiceOn(std::function<void()> noVoice);
 
     // Story.
     void ShowScene();
@@ -93,7 +95,10 @@ private:
     // Takes the session's answer: the frame, the save file, the boxes, the
     // game screen, the clipboard, and what a screen reader and the game's
     // voice hear, in this order.
-    void perform(const story::Answer &answer);
+    // How the game's voice takes new words: a player's step cuts off what
+    // is being said, the credits' next slide waits for it.
+    enum class Speech { InPlace, AfterWhatIsSaid };
+    void perform(const story::Answer &answer, Speech speech = Speech::InPlace);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
     // One of the game's own words, in the game's language.
@@ -101,7 +106,8 @@ private:
     // Tells a screen reader and the game's voice, once the window has been
     // active: before, a screen reader would not hear it, or would cut it off
     // with the window's title.
-    void speak(const QStringList &lines);
+    void speak(const QStringList &lines, Speech speech = Speech::InPlace);
+    void tellNoVoice();
     // Whether a screen reader or the game's voice would hear what is spoken;
     // until the window is first active, words are held for one that may come.
     bool someoneListens() const;

@@ -11,7 +11,7 @@
 
 // What a player who listens hears, and the keys that are there for them.
 
-void Form1::speak(const QStringList &lines)
+void Form1::speak(const QStringList &lines, Speech speech)
 {
     if (!activatedOnce) {
         // Only the latest still holds when the window comes.
@@ -22,7 +22,10 @@ void Form1::speak(const QStringList &lines)
     for (const QString &line : lines)
         announcer->announce(line);
     // One utterance, so that the second line does not cut off the first.
-    voice->say(lines.join(u' '));
+    if (speech == Speech::AfterWhatIsSaid)
+        voice->sayAfter(lines.join(u' '));
+    else
+        voice->say(lines.join(u' '));
 }
 
 bool Form1::someoneListens() const { return !activatedOnce || Announcer::heard() || voice->isOn(); }
@@ -63,11 +66,22 @@ void Form1::switchVoice()
     if (voice->isOn()) {
         voice->switchOff();
         speak({say(story::texts::kVoiceOff)});
-    } else if (voice->switchOn()) {
-        speak({say(story::texts::kVoiceOn)});
     } else {
-        tell(say(story::texts::kNoVoice), QMessageBox::Warning);
+        voice->switchOn([this](bool on) {
+            if (on)
+                speak({say(story::texts::kVoiceOn)});
+            else
+                tellNoVoice();
+        });
     }
 }
 
-bool Form1::switchVoiceOn() { return voice->switchOn(); }
+void Form1::switchVoiceOn(std::function<void()> noVoice)
+{
+    voice->switchOn([noVoice = std::move(noVoice)](bool on) {
+        if (!on)
+            noVoice();
+    });
+}
+
+void Form1::tellNoVoice() { tell(say(story::texts::kNoVoice), QMessageBox::Warning); }

@@ -11,4 +11,4 @@ void Form1::Command2_Click() { perform(game.verb(story::Button::Command2)); }
 void Form1::Command3_Click() { perform(game.verb(story::Button::Command3)); }
 void Form1::Command4_Click() { perform(game.verb(story::Button::Command4)); }
 
-void Form1::Timer1_Timer() { perform(game.creditsTick()); }
+void Form1::Timer1_Timer() { perform(game.creditsTick(), Speech::AfterWhatIsSaid); }

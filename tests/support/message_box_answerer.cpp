@@ -16,12 +16,9 @@ void MessageBoxAnswerer::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    Seen seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-    if (keep == Keep::Everything) {
-        seen.iconPixmap = box->iconPixmap();
-        seen.font = box->font();
-    }
-    boxes.append(seen);
+    const bool everything = keep == Keep::Everything;
+    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                  everything ? box->iconPixmap() : QPixmap(), everything ? box->font() : QFont()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else
