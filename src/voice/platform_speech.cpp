@@ -40,8 +40,9 @@ private:
         if (state == QTextToSpeech::Error) {
             talking = false;
             reports.broken();
-        } else if (state == QTextToSpeech::Ready) {
-            talking = false;
+        } else if (state == QTextToSpeech::Ready && talking) {
+            // Kept: a stop that comes late, after the next words began,
+            // must still reach them.
             reports.finished();
         }
     }

@@ -124,9 +124,10 @@ void Voice::sayAfter(const QString &text)
 void Voice::stop()
 {
     waiting.clear();
-    if (engine != Engine::Ready || !talking)
-        return;
     talking = false;
+    if (engine != Engine::Ready || !saidSinceStop)
+        return;
+    saidSinceStop = false;
     send([](OnThread &side) { side.engine->stop(); }, kMostAnswerMs);
 }
 
@@ -217,5 +218,6 @@ void Voice::giveUp()
 void Voice::sayNow(const QString &text)
 {
     talking = true;
+    saidSinceStop = true;
     send([text](OnThread &side) { side.engine->say(text); }, kMostAnswerMs);
 }

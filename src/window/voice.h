@@ -64,8 +64,11 @@ private:
     QLocale::Language language;
     Engine engine = Engine::NotTried;
     bool on = false;
-    // Said something that may still be going on.
+    // Said something that has not been heard to end; the engine's reports
+    // of an end may come late, so a stop is sent for anything said since
+    // the last stop, and the engine knows whether it still talks.
     bool talking = false;
+    bool saidSinceStop = false;
     // What waits for the engine: to open, or to end what it says.
     QStringList waiting;
     std::function<void(bool)> whenOpened;
