@@ -1,5 +1,7 @@
 #include "savefile/save_slot.h"
 
+#include "files/printable.h"
+
 #include "savefile/leftover_temporaries.h"
 #include "savefile/portable_folder.h"
 #include "savefile/progress_file.h"
@@ -23,6 +25,6 @@ bool SaveSlot::write(std::string_view bytes) const
 
 story::SaveRead SaveSlot::read() const { return readProgressFile(place.readPath()); }
 
-QString SaveSlot::where() const { return QDir::toNativeSeparators(place.writePath()); }
+QString SaveSlot::where() const { return files::printable(QDir::toNativeSeparators(place.writePath())); }
 
 } // namespace savefile

@@ -1,8 +1,19 @@
 #include "terminal/text_front_end.h"
 
-#include "system/failed_save_at_end.h"
+#include "system/save_at_end.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// What the output may hold back before the game reads no more input, so
+// that a reader who stops does not make it keep all it would say.
+constexpr std::size_t kMostWaitingBytes = 64 * 1024;
+// How long the last words may take to be written as the game ends; the save
+// is made before.
+constexpr int kMostEndingMs = 500;
+
+} // namespace
 
 TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &language, QObject *parent)
     : QObject(parent), saveSlot(programFolder),
@@ -21,7 +32,10 @@ TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &
     connect(&credits, &QTimer::timeout, this, [this] { show(play.creditsTick()); });
     connect(&input, &terminal::StandardInput::bytesRead, this, &TextFrontEnd::take);
     connect(&input, &terminal::StandardInput::ended, this, &TextFrontEnd::inputEnded);
-    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::closeOnRequest);
+    connect(&output, &terminal::StandardOutput::drained, &input, &terminal::StandardInput::resume);
+    // Once nobody reads what the game says, it ends as closing does.
+    connect(&output, &terminal::StandardOutput::broken, this, &TextFrontEnd::close);
+    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::close);
 }
 
 int TextFrontEnd::exec()
@@ -53,18 +67,16 @@ void TextFrontEnd::inputEnded()
 
 void TextFrontEnd::close()
 {
-    if (!ended)
-        show(play.close());
-}
-
-void TextFrontEnd::closeOnRequest()
-{
     if (ended)
         return;
-    lastSaveWritten = true;
-    const story::TextReply closing = play.close();
-    if (!lastSaveWritten)
-        exitStatus = tellFailedSaveAtEnd(play.game().saveFailed(saveSlot.where().toStdString()));
+    story::TextReply closing;
+    exitStatus = saveAtTheEnd(
+        [this, &closing] {
+            lastSaveWritten = true;
+            closing = play.close();
+            return lastSaveWritten;
+        },
+        play.game(), saveSlot.where().toStdString());
     show(closing);
 }
 
@@ -76,13 +88,14 @@ void TextFrontEnd::show(const story::TextReply &reply)
         credits.start();
     else if (reply.timer == story::TimerChange::Stop)
         credits.stop();
-    const bool written = terminal::writeStandardOutput(reply.text);
-    // Once nobody reads what the game says, it ends as closing does.
-    if (!written && !reply.ends)
-        play.close();
-    if (reply.ends || !written) {
+    output.write(reply.text);
+    if (reply.ends) {
         ended = true;
         credits.stop();
+        input.pause();
+        output.finish(kMostEndingMs);
         QCoreApplication::exit(exitStatus);
+    } else if (output.waiting() > kMostWaitingBytes) {
+        input.pause();
     }
 }

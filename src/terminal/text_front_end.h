@@ -27,18 +27,17 @@ public:
 private:
     void take(const QByteArray &bytes);
     void inputEnded();
-    // The end of input, a broken output or a request to stop: as closing the window.
+    // The end of input, a reader gone or a request to stop: as closing the
+    // window, and nobody may be there to read the screen, so a failed last
+    // save is told on standard error too, with a failure status.
     void close();
-    // A request to stop from the system, when nobody may be there to read
-    // the screen: as closing, and a failed save is told on standard error
-    // too, with a failure status.
-    void closeOnRequest();
     void show(const story::TextReply &reply);
 
     savefile::SaveSlot saveSlot;
     story::TextPlay play;
     terminal::LineSplitter lines{story::kMostLineBytes};
     terminal::StandardInput input;
+    terminal::StandardOutput output;
     QTimer credits;
     TerminationSignals requests;
     bool ended = false;

@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include "files/printable.h"
+
 #include "story/pictures.h"
 #include "story/texts.h"
 #include "window/announcer.h"
@@ -254,7 +256,8 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     }
     QString whyNot;
     if (!view->showFile(path, name, fromStory(story::pictureDescription(toStory(name), game.language())), &whyNot))
-        qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
+        qWarning("cannot show the picture %s: %s", qPrintable(files::printable(QDir::toNativeSeparators(path))),
+                 qPrintable(files::printable(whyNot)));
 }
 
 void Form1::apply(const story::ScreenUpdate &update)
