@@ -108,6 +108,8 @@ void InstallTest::filesInPlace_data()
     QList<std::pair<QString, bool>> expected = {
         {QStringLiteral("bin/morketta"), true},
         {QStringLiteral("lib/morketta/morketta"), true},
+        // The game's voice, which the program loads from beside itself.
+        {QStringLiteral("lib/morketta/morketta-voice.so"), false},
         {QStringLiteral("lib/morketta/readme.html"), false},
         {QStringLiteral("lib/morketta/readme.en.html"), false},
         {QStringLiteral("lib/morketta/readme.css"), false},
@@ -155,8 +157,8 @@ void InstallTest::nothingLoose()
     // user's folder, never in its own.
     QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib/morketta")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("morketta"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
-                          QStringLiteral("readme.html"), QStringLiteral("vorn")}));
+             (QStringList{QStringLiteral("morketta"), QStringLiteral("morketta-voice.so"), QStringLiteral("readme.css"),
+                          QStringLiteral("readme.en.html"), QStringLiteral("readme.html"), QStringLiteral("vorn")}));
     QVERIFY(QFileInfo::exists(QStringLiteral(GAME_DIR "/portable.txt")));
 }
 
