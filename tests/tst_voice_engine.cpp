@@ -1,13 +1,15 @@
-// The game's own voice against a speech server that stops answering: the
-// real speech-dispatcher with Debian's espeak-ng data, stopped after the
-// first words, and a stand-in that takes the connection and never replies.
-// Whatever the server does, every key is answered and painted at once, the
-// player is told once, the game plays on silent, and the end waits for
-// nothing.
+// The game's own voice against the real speech-dispatcher with Debian's
+// espeak-ng data as installed: loaded only when switched on, and the credits
+// heard to the end of each slide. Then against a server that stops
+// answering: that one stopped after the first words, and a stand-in that
+// takes the connection and never replies. Whatever the server does, every
+// key is answered and painted at once, the player is told once, the game
+// plays on silent, and the end waits for nothing.
 
 #include "golden_texts.h"
 #include "keyboard_driver.h"
 #include "message_box_answerer.h"
+#include "road.h"
 #include "saves.h"
 #include "window_driver.h"
 
@@ -67,6 +69,8 @@ public:
     }
 
     QString socket() const { return folder.filePath(QStringLiteral("speechd.sock")); }
+    // The server, for the voice of a program started after this.
+    void serve() const { qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket())); }
     QString log() const
     {
         QFile file(folder.filePath(QStringLiteral("speech-dispatcher.log")));
@@ -138,12 +142,13 @@ bool mapped(const QByteArray &name)
 
 } // namespace
 
-class VoiceStallTest : public QObject {
+class VoiceEngineTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void speechLoadedOnlyWhenSwitchedOn();
+    void creditsWaitForTheSlideBefore();
     void stalledServer_data();
     void stalledServer();
 
@@ -151,7 +156,7 @@ private:
     QTemporaryDir nowhere;
 };
 
-void VoiceStallTest::initTestCase()
+void VoiceEngineTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
         QSKIP("speech-dispatcher is not installed");
@@ -161,7 +166,7 @@ void VoiceStallTest::initTestCase()
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(nowhere.filePath(QStringLiteral("none"))));
 }
 
-void VoiceStallTest::speechLoadedOnlyWhenSwitchedOn()
+void VoiceEngineTest::speechLoadedOnlyWhenSwitchedOn()
 {
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
         QSKIP("the system does not tell which libraries are mapped");
@@ -175,7 +180,42 @@ void VoiceStallTest::speechLoadedOnlyWhenSwitchedOn()
     QVERIFY(mapped(speech));
 }
 
-void VoiceStallTest::stalledServer_data()
+void VoiceEngineTest::creditsWaitForTheSlideBefore()
+{
+    const SpeechServer server;
+    QVERIFY(server.waitFor(QStringLiteral("waiting for clients")));
+    server.serve();
+    ShownWindow window(ShownWindow::Until::Active);
+    Form1 &form = window.form;
+    startOver(form);
+    for (int step = 0; step < 100 && form.gameState().Scene != 47; ++step) {
+        const std::optional<Action> next = nextOnTheRoad(form.gameState());
+        QVERIFY(next);
+        play(form, *next);
+    }
+    QVERIFY(creditsTimer(form)->isActive());
+    bool noEngine = false;
+    form.switchVoiceOn([&noEngine] { noEngine = true; });
+    form.repeatNotice();
+    QVERIFY(server.waitFor(QStringLiteral("702 END")));
+    const qsizetype before = server.log().size();
+
+    // The next tick while the first slide is still being read.
+    form.Timer1_Timer();
+    QVERIFY(server.waitFor(golden::kSlides[0].text));
+    QDeadlineTimer begun(5000);
+    while (!server.log().mid(before).contains(QLatin1String("701 BEGIN")) && !begun.hasExpired())
+        QTest::qWait(10);
+    QTest::qWait(100);
+    form.Timer1_Timer();
+    QVERIFY(server.waitFor(golden::kSlides[1].text));
+    const QString heard = server.log().mid(before);
+    QVERIFY(heard.indexOf(golden::kSlides[0].text) < heard.indexOf(golden::kSlides[1].text));
+    QVERIFY2(!heard.contains(QLatin1String("CANCEL")), "a slide cut off the one before");
+    QVERIFY(!noEngine);
+}
+
+void VoiceEngineTest::stalledServer_data()
 {
     QTest::addColumn<bool>("standIn");
     // The voice has spoken, then the server stops answering: told in a box.
@@ -184,7 +224,7 @@ void VoiceStallTest::stalledServer_data()
     QTest::newRow("server-that-never-answers") << true;
 }
 
-void VoiceStallTest::stalledServer()
+void VoiceEngineTest::stalledServer()
 {
     QFETCH(bool, standIn);
     std::optional<SpeechServer> server;
@@ -195,7 +235,7 @@ void VoiceStallTest::stalledServer()
     } else {
         server.emplace();
         QVERIFY(server->waitFor(QStringLiteral("waiting for clients")));
-        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(server->socket()));
+        server->serve();
     }
 
     MessageBoxAnswerer answerer;
@@ -246,5 +286,5 @@ void VoiceStallTest::stalledServer()
     QVERIFY(ending.elapsed() < kMostEndingMs);
 }
 
-QTEST_MAIN(VoiceStallTest)
-#include "tst_voice_stall.moc"
+QTEST_MAIN(VoiceEngineTest)
+#include "tst_voice_engine.moc"
