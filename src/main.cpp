@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -69,5 +70,15 @@ int main(int argc, char *argv[])
             [] { std::fputs("morketta: no speech engine is available; playing without the game's voice\n", stderr); });
     quitOnSessionEnd(app, [&window] { return window.saveAsTheProgramEnds(); });
     window.show();
-    return app.exec();
+    const int exitStatus = app.exec();
+    if (!window.closeVoice()) {
+        // Its thread still waits on the speech server and would meet the
+        // libraries' teardown when it comes back; the game is saved, and
+        // nothing else is left to do. Only the program's own streams are
+        // flushed: the speech library holds the lock of its own.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(exitStatus);
+    }
+    return exitStatus;
 }

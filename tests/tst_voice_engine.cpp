@@ -9,6 +9,7 @@
 #include "golden_texts.h"
 #include "keyboard_driver.h"
 #include "message_box_answerer.h"
+#include "program_folder.h"
 #include "road.h"
 #include "saves.h"
 #include "window_driver.h"
@@ -108,10 +109,13 @@ public:
             descriptor = -1;
         }
     }
-    ~SilentServer()
+    ~SilentServer() { close(); }
+
+    void close()
     {
         if (descriptor >= 0)
             ::close(descriptor);
+        descriptor = -1;
     }
 
     bool listens() const { return descriptor >= 0; }
@@ -151,6 +155,7 @@ private slots:
     void creditsWaitForTheSlideBefore();
     void stalledServer_data();
     void stalledServer();
+    void programEndsWhileTheServerStalls();
 
 private:
     QTemporaryDir nowhere;
@@ -178,6 +183,8 @@ void VoiceEngineTest::speechLoadedOnlyWhenSwitchedOn()
     bool answered = false;
     window.form.switchVoiceOn([&answered] { answered = true; });
     QVERIFY(mapped(speech));
+    // Nothing serves here: the voice says so, and its thread is free to end.
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
 }
 
 void VoiceEngineTest::creditsWaitForTheSlideBefore()
@@ -284,6 +291,41 @@ void VoiceEngineTest::stalledServer()
     }
     qInfo("the program ended in %lld ms", ending.elapsed());
     QVERIFY(ending.elapsed() < kMostEndingMs);
+    // The server goes: the voice's thread comes back, to nobody, before the
+    // test's own end.
+    server.reset();
+    silent.close();
+    QTest::qWait(1000);
+}
+
+void VoiceEngineTest::programEndsWhileTheServerStalls()
+{
+    // The real program, in a game folder of its own, its voice opening on a
+    // server that never answers when the system asks it to stop.
+    ProgramFolder folder;
+    for (const char *file : {"morketta", "morketta-voice.so"})
+        QVERIFY(QFile::copy(QStringLiteral(GAME_DIR "/") + QLatin1String(file), QDir(folder.path()).filePath(QLatin1String(file))));
+    QVERIFY(QFile::setPermissions(QDir(folder.path()).filePath(QStringLiteral("morketta")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    SilentServer silent;
+    QVERIFY(silent.listens());
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + silent.socket());
+    game.setProcessEnvironment(environment);
+    game.start(QDir(folder.path()).filePath(QStringLiteral("morketta")), {QStringLiteral("--speak")});
+    QVERIFY(game.waitForStarted());
+    QTest::qWait(1000);
+    QCOMPARE(game.state(), QProcess::Running);
+
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(pid_t(game.processId()), SIGTERM);
+    QVERIFY(game.waitForFinished(5000));
+    qInfo("the program ended in %lld ms", ending.elapsed());
+    QVERIFY(ending.elapsed() < kMostEndingMs);
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
 }
 
 QTEST_MAIN(VoiceEngineTest)

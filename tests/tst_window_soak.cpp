@@ -38,8 +38,14 @@ QByteArray regularFileBytes(const QString &path)
     return file.readAll();
 }
 
-// The growth of memory that the run allows once warmed up.
+// The growth of memory that the run allows once warmed up. AddressSanitizer
+// holds freed memory back for a while, and watches for leaks itself.
 constexpr qint64 kMostGrowth = qint64(8) << 20;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryHeldBack = true;
+#else
+constexpr bool kMemoryHeldBack = false;
+#endif
 
 // The real window under random play, and what the soak knows about it.
 class WindowPlay {
@@ -215,7 +221,7 @@ void WindowSoakTest::randomPlay()
             residentWarm = residentBytes();
     }
     QVERIFY2(play.playsToHappyEnd(), failure(run.events, QStringLiteral("no HAPPY END at the end")).constData());
-    if (const std::optional<qint64> residentEnd = residentBytes(); residentWarm && residentEnd) {
+    if (const std::optional<qint64> residentEnd = residentBytes(); residentWarm && residentEnd && !kMemoryHeldBack) {
         qInfo("memory held: %lld MB after the first tenth, %lld MB at the end", *residentWarm >> 20,
               *residentEnd >> 20);
         // The play keeps nothing from one game to the next: what grows beyond

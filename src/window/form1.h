@@ -64,6 +64,9 @@ public:
     // The game's own voice from the start; noVoice is called, later, when no
     // speech engine can be had.
     void switchVoiceOn(std::function<void()> noVoice);
+    // Lets the voice go as the program ends; false when its engine still
+    // waits on the speech server (see Voice::close).
+    bool closeVoice();
 
     // Story.
     void ShowScene();

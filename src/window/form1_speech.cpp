@@ -84,4 +84,6 @@ void Form1::switchVoiceOn(std::function<void()> noVoice)
     });
 }
 
+bool Form1::closeVoice() { return voice->close(); }
+
 void Form1::tellNoVoice() { tell(say(story::texts::kNoVoice), QMessageBox::Warning); }

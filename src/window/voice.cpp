@@ -53,19 +53,35 @@ Voice::~Voice()
         const std::lock_guard lock(mailbox->mutex);
         mailbox->voice = nullptr;
     }
+    close();
+}
+
+bool Voice::close()
+{
     if (!thread)
-        return;
-    // A thread that does not come back is left to the end of the process.
-    if (engine == Engine::Unavailable && unanswered > 0)
-        return;
-    QMetaObject::invokeMethod(onThread, [side = onThread] {
-        side->engine.reset();
-        QThread::currentThread()->quit();
-    });
-    if (!thread->wait(QDeadlineTimer(kMostClosingMs)))
-        return;
-    delete onThread;
-    delete thread;
+        return true;
+    // A call that was given up on may never come back, nor one that outlasts
+    // the wait for the engine to close.
+    const bool callGivenUp = engine == Engine::Unavailable && unanswered > 0;
+    if (!threadLeft && !callGivenUp) {
+        QMetaObject::invokeMethod(onThread, [side = onThread] {
+            side->engine.reset();
+            QThread::currentThread()->quit();
+        });
+        if (thread->wait(QDeadlineTimer(kMostClosingMs))) {
+            delete onThread;
+            delete thread;
+            onThread = nullptr;
+            thread = nullptr;
+            engine = Engine::Unavailable;
+            on = false;
+            return true;
+        }
+    }
+    threadLeft = true;
+    engine = Engine::Unavailable;
+    on = false;
+    return false;
 }
 
 void Voice::switchOn(std::function<void(bool on)> answered)

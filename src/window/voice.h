@@ -36,6 +36,12 @@ public:
     void switchOff();
     bool isOn() const { return on; }
 
+    // Closes the engine and ends its thread, waiting a moment at most; false
+    // when the thread still waits on the speech server and cannot be ended.
+    // The process must then end without the teardown that the thread could
+    // meet on its way back.
+    bool close();
+
     // Says text in place of whatever it was saying, as a player's step does.
     void say(const QString &text);
     // Says text once what it is saying has ended, as the credits do.
@@ -79,5 +85,7 @@ private:
     std::shared_ptr<Mailbox> mailbox;
     // Calls sent that the engine's thread has not yet come back from.
     int unanswered = 0;
+    // The thread is left to the end of the process.
+    bool threadLeft = false;
     QTimer answerDue;
 };
