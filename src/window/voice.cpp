@@ -151,7 +151,7 @@ void Voice::open()
 {
     // Found beside the program, as Qt finds a library of the application's.
     auto *loader = new QPluginLoader(QStringLiteral("morketta-voice"), this);
-    factory = qobject_cast<SpeechEngineFactory *>(loader->instance());
+    auto *factory = qobject_cast<SpeechEngineFactory *>(loader->instance());
     if (!factory) {
         engine = Engine::Unavailable;
         return;
@@ -163,7 +163,7 @@ void Voice::open()
     onThread->moveToThread(thread);
     thread->start();
     send(
-        [factory = factory, language = language, mailbox = mailbox](OnThread &side) {
+        [factory, language = language, mailbox = mailbox](OnThread &side) {
             side.engine = factory->open(
                 language, {.finished = [mailbox] { mailbox->post([](Voice &voice) { voice.finished(); }); },
                            .broken = [mailbox] { mailbox->post([](Voice &voice) { voice.giveUp(); }); }});

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QThread;
-class SpeechEngineFactory;
 
 // The game's own voice, for players who run no screen reader: it reads each
 // notice aloud through the platform's speech engine, in the game's language
@@ -79,7 +78,6 @@ private:
     QStringList waiting;
     std::function<void(bool)> whenOpened;
 
-    SpeechEngineFactory *factory = nullptr;
     QThread *thread = nullptr;
     OnThread *onThread = nullptr;
     std::shared_ptr<Mailbox> mailbox;
