@@ -1,7 +1,6 @@
 #include "window/form1.h"
 
 #include "files/printable.h"
-
 #include "story/pictures.h"
 #include "story/texts.h"
 #include "window/announcer.h"

@@ -95,12 +95,12 @@ private:
     void placeOnScreen();
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
-    // Takes the session's answer: the frame, the save file, the boxes, the
-    // game screen, the clipboard, and what a screen reader and the game's
-    // voice hear, in this order.
     // How the game's voice takes new words: a player's step cuts off what
     // is being said, the credits' next slide waits for it.
     enum class Speech { InPlace, AfterWhatIsSaid };
+    // Takes the session's answer: the frame, the save file, the boxes, the
+    // game screen, the clipboard, and what a screen reader and the game's
+    // voice hear, in this order.
     void perform(const story::Answer &answer, Speech speech = Speech::InPlace);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
