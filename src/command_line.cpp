@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "files/printable.h"
 #include "scale_factor.h"
 #include "story/texts.h"
 
@@ -23,7 +24,7 @@ CommandLine withScale(CommandLine command, const QString &value)
     const int scale = value.toInt(&isNumber);
     if (!isNumber || scale < kFewestScale || scale > kMostScale)
         return refuse(QStringLiteral("invalid scale '%1' (give a whole number from %2 to %3)")
-                          .arg(value)
+                          .arg(files::printable(value))
                           .arg(kFewestScale)
                           .arg(kMostScale));
     command.scale = scale;
@@ -35,7 +36,7 @@ CommandLine withLanguage(CommandLine command, const QString &code)
     command.language = story::languageOf(code.toStdString());
     if (!command.language)
         return refuse(QStringLiteral("unknown language '%1' (give %2)")
-                          .arg(code, QString::fromStdString(story::languageCodes())));
+                          .arg(files::printable(code), QString::fromStdString(story::languageCodes())));
     return command;
 }
 
@@ -88,9 +89,9 @@ CommandLine readCommandLine(const QStringList &arguments)
                 command = option->take(command, arguments.at(++i));
             }
         } else if (argument.startsWith(u'-') && argument != QLatin1String("-")) {
-            return refuse(QStringLiteral("unrecognized option '%1'").arg(argument));
+            return refuse(QStringLiteral("unrecognized option '%1'").arg(files::printable(argument)));
         } else {
-            return refuse(QStringLiteral("extra operand '%1'").arg(argument));
+            return refuse(QStringLiteral("extra operand '%1'").arg(files::printable(argument)));
         }
         if (command.action == CommandLine::Action::Refuse)
             return command;

@@ -52,6 +52,11 @@ void CommandLineTest::answersWithoutWindow_data()
                                 << "morketta: invalid scale '0' (give a whole number from 1 to 4)\n" + kHint;
     QTest::newRow("scale-fraction") << QStringList{"--scale", "1.5"} << 2 << QByteArray()
                                     << "morketta: invalid scale '1.5' (give a whole number from 1 to 4)\n" + kHint;
+    // What the player typed is shown, but no terminal takes it as a command.
+    QTest::newRow("operand-that-retitles") << QStringList{"\x1b]0;owned\x07"} << 2 << QByteArray()
+                                           << "morketta: extra operand '\\x1B]0;owned\\x07'\n" + kHint;
+    QTest::newRow("scale-that-clears") << QStringList{"--scale=\x1b[2J\n"} << 2 << QByteArray()
+                                       << "morketta: invalid scale '\\x1B[2J\\x0A' (give a whole number from 1 to 4)\n" + kHint;
 }
 
 void CommandLineTest::answersWithoutWindow()

@@ -33,33 +33,36 @@ void FilesBesideSaveTest::onlyTheGamesLeftoversGo_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind"); // "file", "folder" or "link" (to a file elsewhere)
-    QTest::addColumn<int>("hoursOld");
+    QTest::addColumn<int>("minutesOld");
     QTest::addColumn<bool>("removed");
 
     // The player's own, however old, and whatever their shape.
-    QTest::newRow("backup") << "sp.quenz.backup" << "file" << 48 << false;
-    QTest::newRow("letters-and-digits") << "sp.quenz.old123" << "file" << 48 << false;
-    QTest::newRow("a-date") << "sp.quenz.200101" << "file" << 48 << false;
-    QTest::newRow("six-random-letters") << "sp.quenz.AbCdEf" << "file" << 48 << false;
-    QTest::newRow("bak") << "sp.quenz.bak" << "file" << 48 << false;
-    QTest::newRow("editor-backup") << "sp.quenz~" << "file" << 48 << false;
-    QTest::newRow("hidden-copy") << ".sp.quenz" << "file" << 48 << false;
+    QTest::newRow("backup") << "sp.quenz.backup" << "file" << 48 * 60 << false;
+    QTest::newRow("letters-and-digits") << "sp.quenz.old123" << "file" << 48 * 60 << false;
+    QTest::newRow("a-date") << "sp.quenz.200101" << "file" << 48 * 60 << false;
+    QTest::newRow("six-random-letters") << "sp.quenz.AbCdEf" << "file" << 48 * 60 << false;
+    QTest::newRow("bak") << "sp.quenz.bak" << "file" << 48 * 60 << false;
+    QTest::newRow("editor-backup") << "sp.quenz~" << "file" << 48 * 60 << false;
+    QTest::newRow("hidden-copy") << ".sp.quenz" << "file" << 48 * 60 << false;
     // The game's own, once no save can still be writing it.
-    QTest::newRow("leftover") << kLeftover << "file" << 2 << true;
+    // A save takes far less than the hour after which its temporary is a
+    // leftover; no more than that hour is waited for.
+    QTest::newRow("leftover-just-over-an-hour") << kLeftover << "file" << 61 << true;
     QTest::newRow("leftover-of-a-running-save") << kLeftover << "file" << 0 << false;
-    QTest::newRow("leftover-name-on-a-folder") << kLeftover << "folder" << 2 << false;
-    QTest::newRow("leftover-name-on-a-link") << kLeftover << "link" << 2 << false;
-    QTest::newRow("other-case") << ".sp.quenz.morketta-A1B2C3D4" << "file" << 2 << false;
-    QTest::newRow("longer") << ".sp.quenz.morketta-a1b2c3d4e" << "file" << 2 << false;
-    QTest::newRow("shorter") << ".sp.quenz.morketta-a1b2c3d" << "file" << 2 << false;
-    QTest::newRow("another-file's") << ".xsp.quenz.morketta-a1b2c3d4" << "file" << 2 << false;
+    QTest::newRow("leftover-just-under-an-hour") << kLeftover << "file" << 59 << false;
+    QTest::newRow("leftover-name-on-a-folder") << kLeftover << "folder" << 2 * 60 << false;
+    QTest::newRow("leftover-name-on-a-link") << kLeftover << "link" << 2 * 60 << false;
+    QTest::newRow("other-case") << ".sp.quenz.morketta-A1B2C3D4" << "file" << 2 * 60 << false;
+    QTest::newRow("longer") << ".sp.quenz.morketta-a1b2c3d4e" << "file" << 2 * 60 << false;
+    QTest::newRow("shorter") << ".sp.quenz.morketta-a1b2c3d" << "file" << 2 * 60 << false;
+    QTest::newRow("another-file's") << ".xsp.quenz.morketta-a1b2c3d4" << "file" << 2 * 60 << false;
 }
 
 void FilesBesideSaveTest::onlyTheGamesLeftoversGo()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(int, hoursOld);
+    QFETCH(int, minutesOld);
     QFETCH(bool, removed);
 
     ProgramFolder folder;
@@ -77,7 +80,7 @@ void FilesBesideSaveTest::onlyTheGamesLeftoversGo()
             if (kind == u"link")
                 QVERIFY(QFile::link(elsewhere, path));
         }
-        const QDateTime when = QDateTime::currentDateTime().addSecs(-3600 * hoursOld);
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-60 * minutesOld);
         QFile file(kind == u"link" ? elsewhere : path);
         if (kind != u"folder") {
             QVERIFY(file.open(QIODevice::ReadWrite));

@@ -109,6 +109,8 @@ void InstallTest::filesInPlace_data()
         {QStringLiteral("bin/morketta"), true},
         {QStringLiteral("lib/morketta/morketta"), true},
         {QStringLiteral("lib/morketta/morketta-window.so"), false},
+        // The game's voice, which the window loads from beside the program.
+        {QStringLiteral("lib/morketta/morketta-voice.so"), false},
         {QStringLiteral("lib/morketta/readme.html"), false},
         {QStringLiteral("lib/morketta/readme.en.html"), false},
         {QStringLiteral("lib/morketta/readme.css"), false},
@@ -156,8 +158,9 @@ void InstallTest::nothingLoose()
     // user's folder, never in its own.
     QCOMPARE(QDir(QDir(root(layout)).filePath(QStringLiteral("lib/morketta")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("morketta"), QStringLiteral("morketta-window.so"), QStringLiteral("readme.css"), QStringLiteral("readme.en.html"),
-                          QStringLiteral("readme.html"), QStringLiteral("vorn")}));
+             (QStringList{QStringLiteral("morketta"), QStringLiteral("morketta-voice.so"),
+                          QStringLiteral("morketta-window.so"), QStringLiteral("readme.css"),
+                          QStringLiteral("readme.en.html"), QStringLiteral("readme.html"), QStringLiteral("vorn")}));
     QVERIFY(QFileInfo::exists(QStringLiteral(GAME_DIR "/portable.txt")));
 }
 
@@ -252,7 +255,7 @@ void InstallTest::stripsWhenAsked()
                                                                  QStringLiteral("--prefix"), stripped.path(),
                                                                  QStringLiteral("--strip")});
     QVERIFY2(install.exitCode == 0, install.output.constData());
-    for (const char *file : {"lib/morketta/morketta", "lib/morketta/morketta-window.so"}) {
+    for (const char *file : {"lib/morketta/morketta", "lib/morketta/morketta-window.so", "lib/morketta/morketta-voice.so"}) {
         QVERIFY2(hasDebugInfo(QDir(prefixDir.path()).filePath(QLatin1String(file))), file);
         QVERIFY2(!hasDebugInfo(QDir(stripped.path()).filePath(QLatin1String(file))), file);
     }

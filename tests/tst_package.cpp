@@ -54,6 +54,7 @@ Contents expectedContents()
     Contents expected = {
         {QStringLiteral("usr/games/morketta"), QStringLiteral("../lib/morketta/morketta")},
         {QStringLiteral("usr/lib/morketta/morketta"), QStringLiteral("program")},
+        {QStringLiteral("usr/lib/morketta/morketta-voice.so"), QStringLiteral("file")},
         {QStringLiteral("usr/lib/morketta/morketta-window.so"), QStringLiteral("file")},
         {QStringLiteral("usr/lib/morketta/readme.html"), QStringLiteral("file")},
         {QStringLiteral("usr/lib/morketta/readme.en.html"), QStringLiteral("file")},

@@ -20,6 +20,13 @@ namespace {
 
 const QByteArray kHermit(saveOf({.Scene = 40, .KaqMoved = 1, .GotSword = 1, .GotFlute = 1, .FluteBlown = 1}));
 
+// The mode bits of a file, as the system keeps them.
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 // What lies at a path, the link itself rather than what it leads to.
 QString kindAt(const QString &path)
 {
@@ -67,7 +74,9 @@ private slots:
 void SaveTargetsTest::whatLiesAtTheSavePath_data()
 {
     // What lies at vorn/sp.quenz ("file", "private" for one only its owner
-    // may read, "read-only", "fifo", "folder", "device", "link" or "nothing");
+    // may read, "write-only" for one its owner may write but not read,
+    // "read-only", "owner-read-only", "fifo", "folder", "device", "link" or
+    // "nothing");
     // where a link leads, inside the program
     // folder; and what the save does.
     QTest::addColumn<QString>("atSave");
@@ -78,6 +87,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath_data()
     QTest::newRow("regular-file") << "file" << "" << true;
     // A save keeps the permissions the player gave the file.
     QTest::newRow("private-file") << "private" << "" << true;
+    QTest::newRow("write-only-file") << "write-only" << "" << true;
     QTest::newRow("link-to-private-file") << "link" << "private" << true;
     QTest::newRow("link-to-file") << "link" << "file" << true;
     QTest::newRow("link-to-link-to-file") << "link" << "link-to-file" << true;
@@ -89,7 +99,10 @@ void SaveTargetsTest::whatLiesAtTheSavePath_data()
     QTest::newRow("folder") << "folder" << "" << false;
     QTest::newRow("device") << "device" << "" << false;
     // The player's way of keeping a save from being replaced.
+    // Root may write them, but the player's wish is in the mode: refused all the same.
     QTest::newRow("read-only-file") << "read-only" << "" << false;
+    QTest::newRow("owner-read-only-file") << "owner-read-only" << "" << false;
+    QTest::newRow("link-to-read-only-file") << "link" << "read-only" << false;
 }
 
 void SaveTargetsTest::whatLiesAtTheSavePath()
@@ -100,8 +113,9 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
 
     if ((atSave == u"device" || linkedTo == u"device") && !runsAsRoot())
         QSKIP("only root makes device nodes");
-    if (atSave == u"read-only" && runsAsRoot())
-        QSKIP("root writes to a read-only file");
+    // Root's case: it may read the file, and Qt says it may do everything.
+    if (atSave == u"write-only" && !runsAsRoot())
+        QSKIP("only root reads a file that its owner may not read");
 
     ProgramFolder folder;
     const QString save = folder.saveFilePath();
@@ -110,12 +124,14 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 
     const auto make = [](const QString &kind, const QString &path) {
-        if (kind == u"file" || kind == u"private" || kind == u"read-only") {
+        static const QHash<QString, mode_t> modes = {{QStringLiteral("file"), 0644},
+                                                     {QStringLiteral("private"), 0600},
+                                                     {QStringLiteral("write-only"), 0200},
+                                                     {QStringLiteral("read-only"), 0444},
+                                                     {QStringLiteral("owner-read-only"), 0400}};
+        if (modes.contains(kind)) {
             writeFile(path, kHermit);
-            if (kind == u"private")
-                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-            if (kind == u"read-only")
-                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), modes.value(kind)), 0);
         } else if (kind == u"fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == u"folder") {
@@ -144,7 +160,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
     const QString saveBefore = kindAt(save);
     const QString targetBefore = kindAt(target);
     const QByteArray bytesBefore = bytesOf(realTarget);
-    const QFileDevice::Permissions permissionsBefore = QFile::permissions(realTarget);
+    const mode_t modeBefore = modeOf(realTarget);
 
     MessageBoxAnswerer answerer;
     Form1 form(folder.path());
@@ -157,7 +173,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
         QCOMPARE(kindAt(save), atSave == u"nothing" ? QStringLiteral("file") : saveBefore);
         QCOMPARE(kindAt(realTarget), QStringLiteral("file"));
         if (atSave != u"nothing")
-            QCOMPARE(QFile::permissions(realTarget), permissionsBefore);
+            QCOMPARE(modeOf(realTarget), modeBefore);
         trigger(form, "idsave");
         Form1 next(folder.path());
         trigger(next, "idload");
@@ -168,6 +184,7 @@ void SaveTargetsTest::whatLiesAtTheSavePath()
         QCOMPARE(kindAt(save), saveBefore);
         QCOMPARE(kindAt(target), targetBefore);
         QCOMPARE(bytesOf(realTarget), bytesBefore);
+        QCOMPARE(modeOf(realTarget), modeBefore);
         if (linkedTo == u"folder")
             QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }

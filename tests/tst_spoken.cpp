@@ -466,7 +466,8 @@ void SpokenTest::fewNoticesServeALongPlay()
 
 void SpokenTest::voiceKeyWithoutAnEngine()
 {
-    // Where every plugin is found but the speech engines.
+    // Where every plugin is found, the game's voice module too, but the
+    // speech engines.
     QTemporaryDir plugins;
     const QStringList libraryPaths = QCoreApplication::libraryPaths();
     for (const QString &path : libraryPaths) {
@@ -475,6 +476,8 @@ void SpokenTest::voiceKeyWithoutAnEngine()
                 QFile::link(kind.absoluteFilePath(), QDir(plugins.path()).filePath(kind.fileName()));
         }
     }
+    const QFileInfo voiceModule(QStringLiteral(GAME_DIR "/morketta-voice.so"));
+    QVERIFY(QFile::link(voiceModule.absoluteFilePath(), QDir(plugins.path()).filePath(voiceModule.fileName())));
     QCoreApplication::setLibraryPaths({plugins.path()});
     Listened game;
     startAtTheHouse(game.form);
@@ -482,7 +485,7 @@ void SpokenTest::voiceKeyWithoutAnEngine()
     for (int press = 0; press < 2; ++press) {
         MessageBoxAnswerer answerer;
         ::press(game.form, Qt::Key_V);
-        QCOMPARE(answerer.seen().size(), 1);
+        QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().front().text, kNoVoice);
         // The headless platform does not hand the activation back by itself.
         game.form.activateWindow();

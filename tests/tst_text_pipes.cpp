@@ -9,6 +9,7 @@
 #include "window/window_part.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +164,8 @@ private slots:
     void requestsToStopEndAsClosing_data();
     void requestsToStopEndAsClosing();
     void closedOutputEndsAsClosing();
+    void stalledReaderEndsAtOnce_data();
+    void stalledReaderEndsAtOnce();
     void savesAreShared();
     void withoutDisplay_data();
     void withoutDisplay();
@@ -292,6 +298,80 @@ void TextPipesTest::closedOutputEndsAsClosing()
     QCOMPARE(saveIn(terminal.folder()), std::optional(saveOf({10, 0, 0, 0, 0})));
 }
 
+void TextPipesTest::stalledReaderEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("end"); // a signal's name, "end-of-input", or "hang-up-and-end-of-input"
+    QTest::addColumn<bool>("saveFails");
+    for (const char *end : {"sigterm", "sighup", "sigint", "end-of-input", "hang-up-and-end-of-input"}) {
+        QTest::newRow(end) << QString::fromLatin1(end) << false;
+        QTest::newRow(QByteArray(end) + "-save-fails") << QString::fromLatin1(end) << true;
+    }
+}
+
+void TextPipesTest::stalledReaderEndsAtOnce()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, saveFails);
+    // An installed copy, which saves in the user's folder; that folder's
+    // name would retitle and clear a terminal that printed it as it is.
+    QTemporaryDir folder;
+    const QDir base(folder.path());
+    QVERIFY(base.mkdir(QStringLiteral("game")));
+    const QString program = base.filePath(QStringLiteral("game/morketta"));
+    QVERIFY(QFile::copy(QStringLiteral(GAME_DIR "/morketta"), program));
+    const QString dataHome = base.filePath(QStringLiteral("data\x1b]0;owned\x07\x1b[2J"));
+    const QString save = dataHome + QStringLiteral("/morketta/sp.quenz");
+    // A folder in the save's place: every save fails, the last one too.
+    QVERIFY(QDir().mkpath(saveFails ? save : QFileInfo(save).path()));
+
+    // A reader that never reads: once the pipe is full, every write waits.
+    const QString fifo = base.filePath(QStringLiteral("reader"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    QProcess game;
+    game.setStandardOutputFile(fifo);
+    const QStringList command = ::withoutDisplay(program, {QStringLiteral("--text")},
+                                                 {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("XDG_DATA_HOME=") + dataHome});
+    game.start(command.constFirst(), command.mid(1));
+    QVERIFY(game.waitForStarted());
+    // To the map, then far more answers than a pipe holds.
+    QByteArray input = "n\n\n\n4\n";
+    for (int line = 0; line < 20000; ++line)
+        input += "look\n";
+    game.write(input);
+    QTest::qWait(300);
+    QCOMPARE(game.state(), QProcess::Running);
+
+    QElapsedTimer ending;
+    ending.start();
+    if (end.endsWith(u"end-of-input"))
+        game.closeWriteChannel();
+    if (end == u"sigterm")
+        ::kill(pid_t(game.processId()), SIGTERM);
+    else if (end == u"sigint")
+        ::kill(pid_t(game.processId()), SIGINT);
+    else if (end == u"sighup" || end.startsWith(u"hang-up"))
+        ::kill(pid_t(game.processId()), SIGHUP);
+    QVERIFY(game.waitForFinished(5000));
+    qInfo("ended in %lld ms with the reader stalled", ending.elapsed());
+    ::close(reader);
+    QVERIFY(ending.elapsed() < 1000);
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), saveFails ? 1 : 0);
+    const QByteArray errors = game.readAllStandardError();
+    if (saveFails) {
+        QCOMPARE(QString::fromUtf8(errors),
+                 golden::kSaveFailed + u'\n' + base.filePath(QStringLiteral("data\\x1B]0;owned\\x07\\x1B[2J"))
+                     + QStringLiteral("/morketta/sp.quenz\n"));
+    } else {
+        QCOMPARE(errors, QByteArray());
+        QFile saved(save);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), saveOf({9, 0, 0, 0, 0}));
+    }
+}
+
 void TextPipesTest::savesAreShared()
 {
     // Saved in the terminal at Kanbar's with the sword: the window loads it.
@@ -334,6 +414,9 @@ void TextPipesTest::withoutDisplay_data()
     QTest::newRow("nothing-named") << QStringList{} << true;
     QTest::newRow("x11-named") << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
     QTest::newRow("x11-display-name-empty") << QStringList{"DISPLAY="} << true;
+    // Named, but no server is there to open it.
+    QTest::newRow("x11-display-without-server") << QStringList{"DISPLAY=:97"} << true;
+    QTest::newRow("x11-named-display-without-server") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << true;
     // A platform that needs no display is Qt's to try: the tests' own.
     QTest::newRow("offscreen-named") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
 }

@@ -38,6 +38,15 @@ QByteArray regularFileBytes(const QString &path)
     return file.readAll();
 }
 
+// The growth of memory that the run allows once warmed up. AddressSanitizer
+// holds freed memory back for a while, and watches for leaks itself.
+constexpr qint64 kMostGrowth = qint64(8) << 20;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryHeldBack = true;
+#else
+constexpr bool kMemoryHeldBack = false;
+#endif
+
 // The real window under random play, and what the soak knows about it.
 class WindowPlay {
 public:
@@ -122,7 +131,7 @@ private:
         facts.savedByTheGame = regularFileBytes(folder.saveFilePath());
     }
 
-    MessageBoxAnswerer answerer;
+    MessageBoxAnswerer answerer{MessageBoxAnswerer::Keep::Words};
     qsizetype boxesSeen = 0;
     bool inProgress = false;
 };
@@ -148,6 +157,9 @@ void WindowSoakTest::randomPlay()
     };
     int roads = 0;
     qint64 onTheStory = 0;
+    // Measured once every picture, font and box has been made at least once.
+    const qint64 warmedUp = run.events / 10;
+    std::optional<qint64> residentWarm;
 
     for (qint64 event = 0; event < run.events; ++event) {
         switch (const SoakEvent drawn = drawEvent(random)) {
@@ -205,8 +217,19 @@ void WindowSoakTest::randomPlay()
         if (const std::optional<QString> broken = brokenInvariant(play.facts))
             QFAIL(failure(event, *broken).constData());
         onTheStory += play.facts.onTheStory;
+        if (event == warmedUp)
+            residentWarm = residentBytes();
     }
     QVERIFY2(play.playsToHappyEnd(), failure(run.events, QStringLiteral("no HAPPY END at the end")).constData());
+    if (const std::optional<qint64> residentEnd = residentBytes(); residentWarm && residentEnd && !kMemoryHeldBack) {
+        qInfo("memory held: %lld MB after the first tenth, %lld MB at the end", *residentWarm >> 20,
+              *residentEnd >> 20);
+        // The play keeps nothing from one game to the next: what grows beyond
+        // the allocator's own slack is a leak.
+        QVERIFY2(*residentEnd - *residentWarm < kMostGrowth,
+                 failure(run.events, QStringLiteral("memory grew by %1 MB").arg((*residentEnd - *residentWarm) >> 20))
+                     .constData());
+    }
     qInfo("%lld events on the story's own road, %d roads to HAPPY END on the way, the README page opened %d times",
           onTheStory, roads, play.pagesOpened);
 }

@@ -12,8 +12,10 @@ std::optional<QString> replaceableFile(const QString &path)
     if (!info.isSymLink() && !info.exists())
         return path;
     // isFile() follows every link and holds only for a regular file at the
-    // end; a dangling link does not exist.
-    if (!info.isFile() || !info.isWritable())
+    // end; a dangling link does not exist. Root may write any file, so the
+    // owner's write bit decides as well: a file the player made read-only
+    // stays so whoever plays.
+    if (!info.isFile() || !info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner))
         return std::nullopt;
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }

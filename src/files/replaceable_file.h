@@ -11,7 +11,8 @@ namespace files {
 // at the end of a symbolic link, or of a chain of them, so that a save is
 // written through a player's link as an editor would. Nothing for anything
 // else: a dangling link, a FIFO, a device, a folder, a socket, a read-only
-// file. Those are never to be replaced.
+// file (one whose owner may not write it), for root as for anyone. Those are
+// never to be replaced.
 std::optional<QString> replaceableFile(const QString &path);
 
 } // namespace files

@@ -1,5 +1,7 @@
 #include "savefile/save_slot.h"
 
+#include "files/printable.h"
+
 #include "savefile/leftover_temporaries.h"
 #include "savefile/portable_folder.h"
 #include "savefile/progress_file.h"
@@ -29,6 +31,6 @@ bool SaveSlot::write(std::string_view bytes) const
 
 story::SaveRead SaveSlot::read() const { return readProgressFile(place.readPath()); }
 
-QString SaveSlot::where() const { return QDir::toNativeSeparators(writePath); }
+QString SaveSlot::where() const { return files::printable(QDir::toNativeSeparators(writePath)); }
 
 } // namespace savefile

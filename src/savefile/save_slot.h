@@ -27,7 +27,8 @@ public:
     // Replaces the save; false when it could not be written.
     bool write(std::string_view bytes) const;
     story::SaveRead read() const;
-    // The file a failed save names to the player, as the system writes paths;
+    // The file a failed save names to the player, as the system writes paths
+    // and with its control characters escaped;
     // empty when there is none: the game folder refused the save and there
     // is no user folder.
     QString where() const;

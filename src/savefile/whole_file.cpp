@@ -9,6 +9,8 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,6 +43,23 @@ std::filesystem::path systemPath(const QString &path)
 #endif
 }
 
+// The temporary takes the old file's mode exactly, if there is an old file.
+// Qt's permissions() also hold what this user may do, everything for root,
+// and setting them would add those bits to the owner's.
+bool takeOldMode(const QString &old, QFile &temporary)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(old).constData(), &status) != 0)
+        return errno == ENOENT;
+    return ::fchmod(temporary.handle(), status.st_mode & 07777) == 0;
+#else
+    const QFileInfo info(old);
+    constexpr QFileDevice::Permissions thisUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return !info.exists() || temporary.setPermissions(info.permissions() & ~thisUser);
+#endif
+}
+
 } // namespace
 
 bool replaceWholeFile(const QString &path, std::string_view bytes)
@@ -53,8 +72,7 @@ bool replaceWholeFile(const QString &path, std::string_view bytes)
     // that a failing write shows in write() itself.
     if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
-    const QFileInfo old(path);
-    bool written = (!old.exists() || temporary.setPermissions(old.permissions()))
+    bool written = takeOldMode(path, temporary)
                    && temporary.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size())
                    && syncToDisk(temporary);
     temporary.close();

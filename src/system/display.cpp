@@ -2,7 +2,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <utility>
 
 bool displayAvailable()
 {
@@ -23,4 +29,64 @@ bool displayAvailable()
     // The system's own window manager is always there.
     return true;
 #endif
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// Qt's message handler is one function for the whole program.
+QtMessageHandler previousHandler = nullptr;
+std::function<int()> noDisplayAnswer;
+QList<HeldMessage> held;
+
+void tellAll(const QList<HeldMessage> &messages)
+{
+    for (const HeldMessage &message : messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        if (previousHandler)
+            previousHandler(message.type, context, message.text);
+        else
+            qt_message_output(message.type, context, message.text);
+    }
+}
+
+void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    held.append({type, QByteArray(context.category ? context.category : ""), text});
+    if (type != QtFatalMsg)
+        return;
+    // The display was the fault when the platform's own code spoke, not only
+    // the loader of its plugin (which speaks after it too).
+    const bool displayRefused = std::ranges::any_of(held, [](const HeldMessage &message) {
+        return message.category.startsWith("qt.qpa.") && message.category != "qt.qpa.plugin";
+    });
+    if (!displayRefused) {
+        qInstallMessageHandler(previousHandler);
+        tellAll(std::exchange(held, {}));
+        return; // Qt aborts, as it would have
+    }
+    // Nothing is open yet and nothing is to save: the program ends here.
+    const int status = noDisplayAnswer();
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+DisplayOpening::DisplayOpening(std::function<int()> noDisplay)
+{
+    noDisplayAnswer = std::move(noDisplay);
+    previousHandler = qInstallMessageHandler(holdWhileOpening);
+}
+
+DisplayOpening::~DisplayOpening()
+{
+    qInstallMessageHandler(previousHandler);
+    noDisplayAnswer = nullptr;
+    tellAll(std::exchange(held, {}));
 }

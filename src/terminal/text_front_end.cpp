@@ -1,8 +1,22 @@
 #include "terminal/text_front_end.h"
 
-#include "system/failed_save_at_end.h"
+#include "system/save_at_end.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// What the output may hold back before the game plays no more lines: a
+// reader who stops reading does not make it keep all it would say.
+constexpr std::size_t kMostWaitingBytes = 64 * 1024;
+// What input is read ahead meanwhile, so that the end of input is still
+// seen and answered at once, before the game reads no more.
+constexpr std::size_t kMostHeldBytes = 1024 * 1024;
+// How long the last words may take to be written as the game ends; the save
+// is made before.
+constexpr int kMostEndingMs = 500;
+
+} // namespace
 
 TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &language, QObject *parent)
     : QObject(parent), saveSlot(programFolder),
@@ -21,7 +35,10 @@ TextFrontEnd::TextFrontEnd(const QString &programFolder, const story::Language &
     connect(&credits, &QTimer::timeout, this, [this] { show(play.creditsTick()); });
     connect(&input, &terminal::StandardInput::bytesRead, this, &TextFrontEnd::take);
     connect(&input, &terminal::StandardInput::ended, this, &TextFrontEnd::inputEnded);
-    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::closeOnRequest);
+    connect(&output, &terminal::StandardOutput::drained, this, [this] { playHeldLines(Lines::WhileOutputKeepsUp); });
+    // Once nobody reads what the game says, it ends as closing does.
+    connect(&output, &terminal::StandardOutput::broken, this, &TextFrontEnd::close);
+    connect(&requests, &TerminationSignals::received, this, &TextFrontEnd::close);
 }
 
 int TextFrontEnd::exec()
@@ -37,34 +54,52 @@ int TextFrontEnd::exec()
 
 void TextFrontEnd::take(const QByteArray &bytes)
 {
-    for (const std::string &line : lines.take(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
-        if (ended)
-            return;
+    for (std::string &line : lines.take(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        heldBytes += line.size() + 1;
+        heldLines.push_back(std::move(line));
+    }
+    playHeldLines(Lines::WhileOutputKeepsUp);
+}
+
+void TextFrontEnd::playHeldLines(Lines which)
+{
+    while (!ended && !heldLines.empty()
+           && (which == Lines::All || output.waiting() <= kMostWaitingBytes)) {
+        const std::string line = std::move(heldLines.front());
+        heldLines.pop_front();
+        heldBytes -= line.size() + 1;
         show(play.line(line));
     }
+    if (ended)
+        return;
+    if (heldBytes > kMostHeldBytes)
+        input.pause();
+    else
+        input.resume();
 }
 
 void TextFrontEnd::inputEnded()
 {
-    if (const std::optional<std::string> last = lines.finish(); last && !ended)
-        show(play.line(*last));
+    if (std::optional<std::string> last = lines.finish()) {
+        heldBytes += last->size() + 1;
+        heldLines.push_back(std::move(*last));
+    }
+    playHeldLines(Lines::All);
     close();
 }
 
 void TextFrontEnd::close()
 {
-    if (!ended)
-        show(play.close());
-}
-
-void TextFrontEnd::closeOnRequest()
-{
     if (ended)
         return;
-    lastSaveWritten = true;
-    const story::TextReply closing = play.close();
-    if (!lastSaveWritten)
-        exitStatus = tellFailedSaveAtEnd(play.game().saveFailed(saveSlot.where().toStdString()));
+    story::TextReply closing;
+    exitStatus = saveAtTheEnd(
+        [this, &closing] {
+            lastSaveWritten = true;
+            closing = play.close();
+            return lastSaveWritten;
+        },
+        play.game(), saveSlot.where().toStdString());
     show(closing);
 }
 
@@ -76,13 +111,12 @@ void TextFrontEnd::show(const story::TextReply &reply)
         credits.start();
     else if (reply.timer == story::TimerChange::Stop)
         credits.stop();
-    const bool written = terminal::writeStandardOutput(reply.text);
-    // Once nobody reads what the game says, it ends as closing does.
-    if (!written && !reply.ends)
-        play.close();
-    if (reply.ends || !written) {
+    output.write(reply.text);
+    if (reply.ends) {
         ended = true;
         credits.stop();
+        input.pause();
+        output.finish(kMostEndingMs);
         QCoreApplication::exit(exitStatus);
     }
 }

@@ -9,6 +9,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstddef>
+#include <deque>
+#include <string>
+
 // The game in a terminal: the session's lines go to the standard output, the
 // typed lines to the session, the save to the same file as the window's, and
 // the credits timer ticks as the window's does. It decides nothing itself.
@@ -26,19 +30,24 @@ public:
 
 private:
     void take(const QByteArray &bytes);
+    // Plays the lines held while the output keeps up, or all of them.
+    enum class Lines { WhileOutputKeepsUp, All };
+    void playHeldLines(Lines which);
     void inputEnded();
-    // The end of input, a broken output or a request to stop: as closing the window.
+    // The end of input, a reader gone or a request to stop: as closing the
+    // window, and nobody may be there to read the screen, so a failed last
+    // save is told on standard error too, with a failure status.
     void close();
-    // A request to stop from the system, when nobody may be there to read
-    // the screen: as closing, and a failed save is told on standard error
-    // too, with a failure status.
-    void closeOnRequest();
     void show(const story::TextReply &reply);
 
     savefile::SaveSlot saveSlot;
     story::TextPlay play;
     terminal::LineSplitter lines{story::kMostLineBytes};
+    // Lines read and not yet played, while the reader of the output lags.
+    std::deque<std::string> heldLines;
+    std::size_t heldBytes = 0;
     terminal::StandardInput input;
+    terminal::StandardOutput output;
     QTimer credits;
     TerminationSignals requests;
     bool ended = false;

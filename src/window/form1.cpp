@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "files/printable.h"
 #include "story/pictures.h"
 #include "story/texts.h"
 #include "window/announcer.h"
@@ -154,6 +155,7 @@ void Form1::createControls()
     // The client area stays on screen on both screens.
     announcer = new Announcer(client);
     voice = new Voice(QLocale(fromStory(game.language().code())).language(), this);
+    connect(voice, &Voice::lost, this, [this] { perform(game.voiceMissing()); });
 }
 
 void Form1::createKeys()
@@ -252,7 +254,8 @@ void Form1::SetPicture(const QString &name, PictureView *view)
     }
     QString whyNot;
     if (!view->showFile(path, name, fromStory(story::pictureDescription(toStory(name), game.language())), &whyNot))
-        qWarning("cannot show the picture %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(whyNot));
+        qWarning("cannot show the picture %s: %s", qPrintable(files::printable(QDir::toNativeSeparators(path))),
+                 qPrintable(files::printable(whyNot)));
 }
 
 void Form1::apply(const story::ScreenUpdate &update)
@@ -280,7 +283,7 @@ void Form1::apply(const story::ScreenUpdate &update)
     keepFocusIn(tabOrder);
 }
 
-void Form1::perform(const story::Answer &answer)
+void Form1::perform(const story::Answer &answer, Speech speech)
 {
     if (answer.frame == story::Frame::Game)
         ShowGameScreen();
@@ -302,10 +305,10 @@ void Form1::perform(const story::Answer &answer)
     apply(answer.update);
     if (answer.copy)
         QApplication::clipboard()->setText(fromStory(*answer.copy));
-    if (answer.voice && !switchVoice(*answer.voice)) {
-        perform(game.voiceMissing());
-        return;
-    }
+    // The voice's own word waits for the voice: one that cannot come on is
+    // told of instead.
+    if (answer.voice)
+        switchVoice(*answer.voice, answer.confirmation ? fromStory(*answer.confirmation) : QString());
     if (someoneListens()) {
         // A screen reader hears each step once, and the focus stays on the buttons.
         QStringList spoken;
@@ -313,9 +316,9 @@ void Form1::perform(const story::Answer &answer)
             spoken << fromStory(story::spokenForm(*answer.notice, game.language()));
         if (focusedCaption && focusWidget() == focused)
             spoken << fromStory(story::spokenFocus(*focusedCaption, game.language()));
-        if (answer.confirmation && saved)
+        if (answer.confirmation && saved && !answer.voice)
             spoken << fromStory(*answer.confirmation);
-        speak(spoken);
+        speak(spoken, speech);
     }
     // Leaves the event loop without closing the window; should the platform
     // still deliver a close on the way out, the session saves nothing.

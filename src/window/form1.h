@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <array>
+#include <functional>
 
 class Announcer;
 class PictureView;
@@ -56,8 +57,12 @@ public:
     // Every input of the player goes to the session here, and its answer
     // onto the window.
     void take(story::Input input);
-    // The game's own voice from the start; false when no speech engine can be had.
-    bool switchVoiceOn();
+    // The game's own voice from the start; noVoice is called, later, when no
+    // speech engine can be had.
+    void switchVoiceOn(std::function<void()> noVoice);
+    // Lets the voice go as the program ends; false when its engine still
+    // waits on the speech server (see Voice::close).
+    bool closeVoice();
 
     // Story.
     void ShowScene();
@@ -86,10 +91,13 @@ private:
     void placeOnScreen();
 
     std::array<QPushButton *, story::kButtonCount> verbButtons() const { return {Command1, Command2, Command3, Command4}; }
+    // How the game's voice takes new words: a player's step cuts off what
+    // is being said, the credits' next slide waits for it.
+    enum class Speech { InPlace, AfterWhatIsSaid };
     // Takes the session's answer: the frame, the save file, the boxes, the
     // game screen, the clipboard, and what a screen reader and the game's
     // voice hear, in this order.
-    void perform(const story::Answer &answer);
+    void perform(const story::Answer &answer, Speech speech = Speech::InPlace);
     // A modal box with an OK button, titled with the game's title.
     void tell(const QString &text, QMessageBox::Icon icon);
     // One of the game's own words, in the game's language.
@@ -97,15 +105,16 @@ private:
     // Tells a screen reader and the game's voice, once the window has been
     // active: before, a screen reader would not hear it, or would cut it off
     // with the window's title.
-    void speak(const QStringList &lines);
+    void speak(const QStringList &lines, Speech speech = Speech::InPlace);
     // Whether a screen reader or the game's voice would hear what is spoken;
     // until the window is first active, words are held for one that may come.
     bool someoneListens() const;
     // The caption that update gives the button with the focus, if it changes.
     std::optional<std::string> newCaptionOfFocus(const story::ScreenUpdate &update) const;
     void showHistory(const std::vector<story::Lines> &texts);
-    // Switches the game's voice; false when it was to come on and could not.
-    bool switchVoice(bool on);
+    // Switches the game's voice and then says said; one that cannot come
+    // on is told of instead, later.
+    void switchVoice(bool on, const QString &said);
 
     // Save file: a save reports whether it succeeded, a load what it found.
     bool SaveProgress(const std::string &bytes);

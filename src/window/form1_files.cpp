@@ -1,6 +1,6 @@
 #include "window/form1.h"
 
-#include "system/failed_save_at_end.h"
+#include "system/save_at_end.h"
 #include "window/story_text.h"
 
 
@@ -25,12 +25,14 @@ bool Form1::SaveProgress(const std::string &bytes)
 
 int Form1::saveAsTheProgramEnds()
 {
-    const story::Answer closing = game.close();
-    // Nothing saves after this, whatever the platform still delivers.
-    game.exit();
-    if (!closing.save || SaveProgress(*closing.save))
-        return 0;
-    return tellFailedSaveAtEnd(game.saveFailed(toStory(saveSlot.where())));
+    return saveAtTheEnd(
+        [this] {
+            const story::Answer closing = game.close();
+            // Nothing saves after this, whatever the platform still delivers.
+            game.exit();
+            return !closing.save || SaveProgress(*closing.save);
+        },
+        game, toStory(saveSlot.where()));
 }
 
 story::SaveRead Form1::LoadProgress() const { return saveSlot.read(); }

@@ -10,7 +10,7 @@
 
 // What a player who listens hears, and the keys that are there for them.
 
-void Form1::speak(const QStringList &lines)
+void Form1::speak(const QStringList &lines, Speech speech)
 {
     if (!activatedOnce) {
         // Only the latest still holds when the window comes.
@@ -21,7 +21,10 @@ void Form1::speak(const QStringList &lines)
     for (const QString &line : lines)
         announcer->announce(line);
     // One utterance, so that the second line does not cut off the first.
-    voice->say(lines.join(u' '));
+    if (speech == Speech::AfterWhatIsSaid)
+        voice->sayAfter(lines.join(u' '));
+    else
+        voice->say(lines.join(u' '));
 }
 
 bool Form1::someoneListens() const { return !activatedOnce || Announcer::heard() || voice->isOn(); }
@@ -44,20 +47,32 @@ void Form1::showHistory(const std::vector<story::Lines> &texts)
     history.exec();
 }
 
-bool Form1::switchVoice(bool on)
+void Form1::switchVoice(bool on, const QString &said)
 {
     if (!on) {
         voice->switchOff();
-        return true;
+        if (!said.isEmpty())
+            speak({said});
+        return;
     }
-    return voice->switchOn();
+    voice->switchOn([this, said](bool working) {
+        if (!working)
+            perform(game.voiceMissing());
+        else if (!said.isEmpty())
+            speak({said});
+    });
 }
 
-bool Form1::switchVoiceOn()
+void Form1::switchVoiceOn(std::function<void()> noVoice)
 {
-    if (!voice->switchOn())
-        return false;
     // On from the start, without the word that V says.
     game.take(story::Input::Voice);
-    return true;
+    voice->switchOn([this, noVoice = std::move(noVoice)](bool working) {
+        if (working)
+            return;
+        game.voiceMissing();
+        noVoice();
+    });
 }
+
+bool Form1::closeVoice() { return voice->close(); }

@@ -11,6 +11,6 @@ void Form1::Command2_Click() { take(story::Input::Command2); }
 void Form1::Command3_Click() { take(story::Input::Command3); }
 void Form1::Command4_Click() { take(story::Input::Command4); }
 
-void Form1::Timer1_Timer() { take(story::Input::CreditsTick); }
+void Form1::Timer1_Timer() { perform(game.take(story::Input::CreditsTick), Speech::AfterWhatIsSaid); }
 
 void Form1::take(story::Input input) { perform(game.take(input, [this] { return LoadProgress(); })); }

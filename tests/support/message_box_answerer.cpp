@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-MessageBoxAnswerer::MessageBoxAnswerer()
+MessageBoxAnswerer::MessageBoxAnswerer(Keep keep) : keep(keep)
 {
     // A box runs its own event loop, in which this timer keeps firing.
     poll.setInterval(5);
@@ -16,7 +16,9 @@ void MessageBoxAnswerer::answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->iconPixmap(), box->font()});
+    const bool everything = keep == Keep::Everything;
+    boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                  everything ? box->iconPixmap() : QPixmap(), everything ? box->font() : QFont()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

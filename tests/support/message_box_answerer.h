@@ -19,13 +19,18 @@ public:
         QFont font;
     };
 
-    MessageBoxAnswerer();
+    // What is kept of each box: a long run keeps its words alone, since
+    // every warning draws an icon of its own.
+    enum class Keep { Everything, Words };
+
+    explicit MessageBoxAnswerer(Keep keep = Keep::Everything);
 
     const QList<Seen> &seen() const { return boxes; }
 
 private:
     void answer();
 
+    Keep keep;
     QTimer poll;
     QList<Seen> boxes;
 };

@@ -6,6 +6,8 @@
 #include "story/story.h"
 #include "story/story_rules.h"
 
+#include <QFile>
+
 using story::CheckpointScene;
 
 namespace {
@@ -72,6 +74,19 @@ SoakRun soakRun(qint64 defaultEvents)
 {
     const qint64 events = qEnvironmentVariable("SOAK_EVENTS").toLongLong();
     return {testSeed(), events > 0 ? events : defaultEvents};
+}
+
+std::optional<qint64> residentBytes()
+{
+    // Linux tells it in the process's status, in kilobytes.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return std::nullopt;
 }
 
 SoakEvent drawEvent(QRandomGenerator &random)

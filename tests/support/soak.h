@@ -37,6 +37,10 @@ struct SoakRun {
 };
 SoakRun soakRun(qint64 defaultEvents);
 
+// The memory that the process holds now, in bytes; nothing where the system
+// does not tell.
+std::optional<qint64> residentBytes();
+
 // One thing a random player does. The model has no pictures and no Help menu,
 // and takes those events as the nothing they change.
 enum class SoakEvent { Verb, Text, Picture, Tick, Save, Load, StartOver, Readme, Version, OddFile, Road };
