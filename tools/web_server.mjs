@@ -15,25 +15,33 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Starts serving; resolves to the server once it listens (port 0: any free one).
-export function serve(folder, port = 0, host = '127.0.0.1') {
+// Starts serving; resolves to the server once it listens (port 0: any free
+// one). With a sub-path ('games/x/'), the folder is served under it alone, as
+// a static host may serve it.
+export function serve(folder, port = 0, host = '127.0.0.1', under = '') {
   const root = path.resolve(folder);
+  const prefix = `/${under}`;
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
       return;
     }
-    let file;
+    let pathname;
     try {
-      const { pathname } = new URL(request.url, 'http://localhost');
-      file = path.join(root, decodeURIComponent(pathname));
+      pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     } catch {
       response.writeHead(400).end();
       return;
     }
+    if (!pathname.startsWith(prefix)) {
+      response.writeHead(404).end();
+      return;
+    }
+    let file = path.join(root, pathname.slice(prefix.length));
     if (file !== root && !file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;

@@ -1,8 +1,10 @@
-// What every browser test shares: the page served on the loopback, headless
-// Chromium driven by puppeteer-core, and a twin of the game session in the
-// same page, which says what the page must show after each step.
+// What every browser test shares: the page served on the loopback, a headless
+// browser driven by puppeteer-core (Chromium over the DevTools protocol, or
+// Firefox ESR over WebDriver BiDi where MORKETTA_WEB_BROWSER=firefox), and a
+// twin of the game session in the same page, which says what the page must
+// show after each step.
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -60,23 +62,57 @@ export function desktopRead(bytes) {
   }
 }
 
-export async function startBrowser({ folder = webDir, extraArgs = [] } = {}) {
-  const server = await serve(folder);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = mkdtempSync(path.join(tmpdir(), 'morketta-chromium-'));
+export const engine = process.env.MORKETTA_WEB_BROWSER ?? 'chromium';
+if (engine !== 'chromium' && engine !== 'firefox')
+  throw new Error(`MORKETTA_WEB_BROWSER is ${engine}; it takes chromium or firefox`);
+
+// The browser's own way of refusing every site's data, as its settings page sets it.
+const kNoSiteData = {
+  chromium: { profile: { default_content_setting_values: { cookies: 2 } } },
+  firefox: { 'network.cookie.cookieBehavior': 2 },
+};
+
+function launchChromium(profile, extraArgs, noSiteData) {
+  if (noSiteData) {
+    mkdirSync(path.join(profile, 'Default'));
+    writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(kNoSiteData.chromium));
+  }
   const args = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio', ...extraArgs];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: onPath('chromium'),
+  return puppeteer.launch({ executablePath: onPath('chromium'), headless: true, userDataDir: profile, args });
+}
+
+function launchFirefox(profile, noSiteData) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: onPath('firefox-esr'),
     headless: true,
     userDataDir: profile,
-    args,
+    extraPrefsFirefox: {
+      'media.volume_scale': '0.0',
+      // The loopback is all the network there is.
+      'network.proxy.allow_hijacking_localhost': false,
+      ...(noSiteData ? kNoSiteData.firefox : {}),
+    },
   });
+}
+
+// The page's folder served on the loopback, at the root or under a sub-path
+// ('games/morketta/'), and a fresh browser with its own profile; noSiteData
+// starts it with every site's data refused in its settings.
+export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData = false, under = '' } = {}) {
+  const server = await serve(folder, 0, '127.0.0.1', under);
+  const url = `http://127.0.0.1:${server.address().port}/${under}`;
+  const profile = mkdtempSync(path.join(tmpdir(), `morketta-${engine}-`));
+  const browser = engine === 'firefox' ? await launchFirefox(profile, noSiteData)
+    : await launchChromium(profile, extraArgs, noSiteData);
   return {
     browser,
     url,
+    server,
     async close() {
       await browser.close();
       server.close();

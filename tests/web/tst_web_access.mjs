@@ -8,12 +8,12 @@ import { after, before, test } from 'node:test';
 
 import { ask, axeSource, kShortestRoad, openGame, selectorOf, startBrowser, twinOf, webDir } from './harness.mjs';
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 async function violations(page) {
@@ -26,8 +26,8 @@ async function violations(page) {
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
 test('axe-core finds no violation', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await t.test('on the title screen', async () => assert.deepEqual(await violations(page), []));
   await t.test('with the File menu open', async () => {
     await page.click('#idfiles');
@@ -50,8 +50,8 @@ test('axe-core finds no violation', async (t) => {
 });
 
 test('the menu bar by keys', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   const expanded = (id) => page.evaluate((id) => document.getElementById(id).getAttribute('aria-expanded'), id);
 
@@ -94,19 +94,20 @@ test('the menu bar by keys', async () => {
 });
 
 test('README opens the readme page in a new tab', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await page.click('#help');
   const [opened] = await Promise.all([
-    context.waitForTarget((target) => target.opener() === page.target()),
+    // Firefox's protocol does not say which page opened another.
+    context.waitForTarget((target) => target !== page.target() && target.url().endsWith('/readme.html')),
     page.click('#onreadme'),
   ]);
-  assert.equal(opened.url(), `${chromium.url}readme.html`);
+  assert.equal(opened.url(), `${web.url}readme.html`);
   await context.close();
 });
 
 test('the window is scaled by whole device pixels', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   const sizes = [
     { name: 'desktop', width: 1280, height: 800, deviceScaleFactor: 1, steps: 4 },
     { name: 'small window', width: 300, height: 200, deviceScaleFactor: 1, steps: 1 },
@@ -115,7 +116,7 @@ test('the window is scaled by whole device pixels', async (t) => {
   ];
   for (const { name, steps, ...viewport } of sizes) {
     await t.test(name, async () => {
-      const page = await openGame(context, chromium.url, { viewport });
+      const page = await openGame(context, web.url, { viewport });
       const box = await page.evaluate(() => {
         const r = document.getElementById('Form1').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);

@@ -5,15 +5,15 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
+  ask, engine, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
 } from './harness.mjs';
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 async function expectStep(page, expected, step) {
@@ -23,8 +23,11 @@ async function expectStep(page, expected, step) {
 }
 
 // The fonts that drew the text of these elements: every glyph must come from
-// the game's own font, which the page ships.
+// the game's own font, which the page ships. Only Chromium's protocol tells;
+// elsewhere none are listed.
 async function fontsOf(page, selectors) {
+  if (engine !== 'chromium')
+    return [];
   const cdp = await page.createCDPSession();
   await cdp.send('DOM.enable');
   await cdp.send('CSS.enable');
@@ -52,8 +55,8 @@ async function rollCredits(page, twin) {
 }
 
 test('the road to HAPPY END by pointer clicks', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
@@ -68,26 +71,36 @@ test('the road to HAPPY END by pointer clicks', async () => {
   await rollCredits(page, twin);
   for (const font of await fontsOf(page, ['#Label1', '#idfiles', '#help']))
     fonts.add(font);
-  assert.deepEqual([...fonts], ['Morketta Gothic']);
+  if (engine === 'chromium')
+    assert.deepEqual([...fonts], ['Morketta Gothic']);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
 
-// Presses Tab until the button has the focus, then Space or Enter.
+// Moves the focus by Tab to the button, Shift+Tab where it comes before
+// the focus (Firefox, once Tab has taken the focus out of the page to its
+// own bar, lets no key press a button), then presses Space or Enter.
 async function pressByKeys(page, action, key) {
   const id = `Command${action}`;
+  const tabOrder = ['Command4', 'Command3', 'Command2', 'Command1'];
   for (let tries = 0; tries < 6; ++tries) {
-    if ((await page.evaluate(() => document.activeElement?.id)) === id)
+    const focused = await page.evaluate(() => document.activeElement?.id);
+    if (focused === id)
       break;
+    const forward = tabOrder.includes(focused) && tabOrder.indexOf(focused) < tabOrder.indexOf(id);
+    if (!forward)
+      await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
+    if (!forward)
+      await page.keyboard.up('Shift');
   }
   assert.equal(await page.evaluate(() => document.activeElement?.id), id);
   await page.keyboard.press(key);
 }
 
 test('the road to HAPPY END by keys alone', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   // F10, down into the File menu, down twice to Start over.
   for (const key of ['F10', 'ArrowDown', 'ArrowDown', 'ArrowDown'])
@@ -118,8 +131,8 @@ test('the road to HAPPY END by keys alone', async () => {
 });
 
 test('a phone plays by taps', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url, {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   });
   const twin = await twinOf(page);
