@@ -115,6 +115,7 @@ export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData
     server,
     async close() {
       await browser.close();
+      server.closeAllConnections();
       server.close();
       rmSync(profile, { recursive: true, force: true });
     },
@@ -235,5 +236,19 @@ export async function boxText(page) {
   });
 }
 
+// The save as this page's browser keeps it, or null.
+export async function storedSave(page) {
+  const text = await page.evaluate(() => localStorage.getItem('morketta/sp.quenz'));
+  return text === null ? null : Buffer.from(text, 'latin1');
+}
+
 export const selectorOf = (action) => (action === 'T' ? '#Label1' : `#Command${action}`);
 export const operationOf = (action) => (action === 'T' ? ['continueClick'] : ['verb', Number(action) - 1]);
+
+// Start over, then the first steps of the road by clicks.
+export async function play(page, steps) {
+  await page.click('#idfiles');
+  await page.click('#idstr');
+  for (const action of kShortestRoad.slice(0, steps))
+    await page.click(selectorOf(action));
+}

@@ -8,8 +8,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, boxText, engine, desktopRead, desktopSave, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser,
-  twinOf, waitForSession,
+  ask, boxText, desktopRead, desktopSave, engine, kShortestRoad, lastNotice, openGame, operationOf, play, screenOf,
+  selectorOf, startBrowser, storedSave, twinOf, waitForSession,
 } from './harness.mjs';
 
 let web;
@@ -22,14 +22,6 @@ after(async () => {
   await web?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
-
-// Start over, then the first steps of the road by clicks.
-async function play(page, steps) {
-  await page.click('#idfiles');
-  await page.click('#idstr');
-  for (const action of kShortestRoad.slice(0, steps))
-    await page.click(selectorOf(action));
-}
 
 // The screen that Load shows for these bytes, by a twin of the session.
 async function loadedScreen(page, bytes) {
@@ -127,9 +119,9 @@ test('hiding the page saves the checkpoint too', async () => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  const other = await openGame(context, web.url); // the same browser's storage, the page still open
-  await other.click('#Image2');
-  assert.deepEqual(await screenOf(other), await loadedScreen(other, desktopSave(10, 0, 0, 0, 0)));
+  // The same browser's storage, the page still open (and holding the game).
+  const other = await openGame(context, web.url);
+  assert.deepEqual(await storedSave(other), desktopSave(10, 0, 0, 0, 0));
   await context.close();
 });
 

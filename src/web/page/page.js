@@ -6,6 +6,7 @@
 import createMorketta from './morketta.mjs';
 import { MenuBar } from './menu_bar.js';
 import { SaveSlot } from './save_slot.js';
+import { TabLock } from './tab_lock.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -69,6 +70,9 @@ function putWords() {
   }
   $('boxTitle').textContent = words.title;
   $('boxOk').textContent = words.ok;
+  $('elsewhereTitle').textContent = words.title;
+  $('elsewhereText').textContent = words.openElsewhere;
+  $('playHere').textContent = words.playHere;
   for (const item of languageItems)
     item.setAttribute('aria-checked', String(item.lang === session.language()));
   return words;
@@ -181,7 +185,7 @@ function keepFocus() {
 function perform(answer) {
   if (answer.titlePicture)
     showPicture($('Image2'), answer.titlePicture);
-  if (answer.save && !slot.write(answer.save))
+  if (answer.save && tabLock.holds && !slot.write(answer.save))
     perform(session.saveRefused());
   if (answer.download)
     download(answer.download);
@@ -198,10 +202,21 @@ function perform(answer) {
 }
 
 function saveOnLeaving() {
+  if (!tabLock.holds)
+    return;
   const answer = session.close();
   if (answer.save)
     slot.write(answer.save);
 }
+
+// Back from another tab, a game goes on from that tab's checkpoint.
+const tabLock = new TabLock($('elsewhere'), $('playHere'), {
+  leave: saveOnLeaving,
+  taken: () => {
+    if (!session.onTitle())
+      perform(session.load(slot.read()));
+  },
+});
 
 async function importPicked(input) {
   const file = input.files[0];
@@ -293,4 +308,5 @@ document.addEventListener('visibilitychange', () => {
     saveOnLeaving();
 });
 perform(session.start());
+tabLock.start();
 loadPicturesAhead();
