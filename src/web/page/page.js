@@ -5,6 +5,7 @@
 
 import createMorketta from './morketta.mjs';
 import { MenuBar } from './menu_bar.js';
+import { keepForOffline } from './offline.js';
 import { SaveSlot } from './save_slot.js';
 import { TabLock } from './tab_lock.js';
 
@@ -310,3 +311,4 @@ document.addEventListener('visibilitychange', () => {
 perform(session.start());
 tabLock.start();
 loadPicturesAhead();
+keepForOffline();
