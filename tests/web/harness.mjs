@@ -252,3 +252,34 @@ export async function play(page, steps) {
   for (const action of kShortestRoad.slice(0, steps))
     await page.click(selectorOf(action));
 }
+
+// The width in device pixels of the line of this colour at the left edge of
+// the element, on the screen, along the row through its middle: the first
+// run of the colour from a few pixels left of the edge (a screenshot may lie
+// a pixel off the layout), each channel within a few levels.
+export async function lineAtLeftEdge(page, selector, colour) {
+  const { x, y } = await page.evaluate((selector) => {
+    const r = document.querySelector(selector).getBoundingClientRect();
+    return { x: Math.round(r.left * devicePixelRatio), y: Math.floor(((r.top + r.bottom) / 2) * devicePixelRatio) };
+  }, selector);
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (shot, x, y, colour) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${shot}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const row = context.getImageData(0, y, canvas.width, 1).data;
+    const isColour = (at) => [0, 1, 2].every((i) => Math.abs(row[at * 4 + i] - colour[i]) <= 8);
+    let at = Math.max(0, x - 3);
+    while (at < x + 3 && !isColour(at))
+      ++at;
+    let run = 0;
+    while (at + run < canvas.width && isColour(at + run))
+      ++run;
+    return run;
+  }, shot, x, y, colour);
+}

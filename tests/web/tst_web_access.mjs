@@ -1,12 +1,15 @@
 // The page for every player: no accessibility violation that axe-core finds,
 // the menu bar by keys as the ARIA menubar pattern has it, the Help menu,
-// a window scaled by whole device pixels at any size, and a light folder.
+// a window scaled by whole device pixels at any size and pixel ratio, a box
+// drawn in game pixels, and a light folder.
 import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { ask, axeSource, kShortestRoad, openGame, selectorOf, startBrowser, twinOf, webDir } from './harness.mjs';
+import {
+  ask, axeSource, engine, kShortestRoad, lineAtLeftEdge, openGame, selectorOf, startBrowser, twinOf, webDir,
+} from './harness.mjs';
 
 let web;
 before(async () => {
@@ -103,6 +106,49 @@ test('README opens the readme page in a new tab', async () => {
     page.click('#onreadme'),
   ]);
   assert.equal(opened.url(), `${web.url}readme.html`);
+  await context.close();
+});
+
+// The window and an open box on whole device pixels, the box's line one game pixel wide.
+async function expectWholePixels(page, steps, where) {
+  const boxes = await page.evaluate(() => ['Form1', 'box'].map((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);
+  }));
+  const near = (await page.evaluate(() => devicePixelRatio)) / 64;
+  for (const box of boxes)
+    assert.ok(box.every((v) => Math.abs(v - Math.round(v)) <= near), `whole device pixels ${where}: ${box}`);
+  assert.deepEqual(boxes[0].slice(2).map(Math.round), [201 * steps, 170 * steps], where);
+  assert.equal(await lineAtLeftEdge(page, '#box', [0, 0, 0]), steps, `the box's line ${where}`);
+}
+
+// Chromium's emulation changes the ratio without a word to the page's media
+// queries, which a real change of screen fires; Firefox's tells them.
+test('a change of pixel ratio alone, as on another screen, fits again by whole device pixels, a box too', {
+  skip: engine === 'chromium' && 'Chromium\'s emulation of a pixel ratio fires no media query',
+}, async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, { viewport: { width: 1280, height: 800, deviceScaleFactor: 2 } });
+  await page.click('#help');
+  await page.click('#idver');
+  await expectWholePixels(page, 9, 'at 2 device pixels a pixel');
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => devicePixelRatio === 1);
+  await expectWholePixels(page, 4, 'at 1');
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1.5 });
+  await page.waitForFunction(() => devicePixelRatio === 1.5);
+  await expectWholePixels(page, 7, 'at 1.5');
+  await context.close();
+});
+
+test('on a phone the box\'s line is a game pixel wide', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  await page.tap('#help');
+  await page.tap('#idver');
+  await expectWholePixels(page, 5, 'at 390 x 844, 3 device pixels a pixel');
   await context.close();
 });
 

@@ -130,6 +130,35 @@ test('the road to HAPPY END by keys alone', async () => {
   await context.close();
 });
 
+test('two quick taps on a box\'s OK close it and do nothing under it', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  await page.tap('#help');
+  await page.tap('#idver');
+  await page.waitForFunction(() => document.getElementById('box').open);
+  // The title's picture lies under the OK: a tap on it would start the game.
+  const { x, y } = await page.evaluate(() => {
+    const r = document.getElementById('boxOk').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  assert.equal(await page.evaluate((x, y) => {
+    const r = document.getElementById('Image2').getBoundingClientRect();
+    return x > r.left && x < r.right && y > r.top && y < r.bottom;
+  }, x, y), true);
+  await page.touchscreen.tap(x, y);
+  await page.touchscreen.tap(x, y);
+  assert.equal(await page.evaluate(() => document.getElementById('box').open), false);
+  assert.equal((await screenOf(page)).frame, 'title');
+  // Once the taps are past, a tap plays.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.tap('#Image2');
+  assert.equal((await screenOf(page)).frame, 'game');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a phone plays by taps', async () => {
   const context = await web.browser.createBrowserContext();
   const page = await openGame(context, web.url, {

@@ -4,6 +4,7 @@
 // passes the player's actions on.
 
 import createMorketta from './morketta.mjs';
+import { stopTapsThroughBoxes } from './box_taps.js';
 import { MenuBar } from './menu_bar.js';
 import { keepForOffline } from './offline.js';
 import { SaveSlot } from './save_slot.js';
@@ -265,6 +266,7 @@ $('Label1').addEventListener('click', (event) => {
 });
 $('importfile').addEventListener('change', (event) => importPicked(event.target));
 $('boxOk').addEventListener('click', () => box.close());
+stopTapsThroughBoxes([box, $('elsewhere')]);
 box.addEventListener('close', () => {
   if (waitingMessages.length > 0)
     tell(waitingMessages.shift());
