@@ -21,6 +21,8 @@ const need = (name) => {
 export const webDir = need('MORKETTA_WEB_DIR');
 const modules = createRequire(path.join(need('MORKETTA_WEB_MODULES'), 'node_modules', 'package.json'));
 const puppeteer = modules('puppeteer-core');
+// Chromium's slow links, for the bench.
+export const { PredefinedNetworkConditions } = puppeteer;
 export const axeSource = readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
 
 // The road from Start over to the credits: T is a click on the text, 1 to 4

@@ -152,6 +152,25 @@ test('on a phone the box\'s line is a game pixel wide', async () => {
   await context.close();
 });
 
+test('the font is asked for first, the pictures that the title does not show once it is whole', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
+  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.png')).length > 2);
+  const { font, title, others } = await page.evaluate(() => {
+    const entries = performance.getEntriesByType('resource').map((e) => e.toJSON());
+    const pictures = entries.filter((e) => /\/pictures\/.*\.png$/.test(e.name));
+    return {
+      font: entries.find((e) => e.name.endsWith('.woff2')),
+      title: pictures.find((e) => e.name.endsWith('/open.png')),
+      others: pictures.filter((e) => !e.name.endsWith('/open.png')),
+    };
+  });
+  assert.ok(font.startTime <= title.startTime + 50, `the font at ${font.startTime} ms, the title picture at ${title.startTime}`);
+  for (const picture of others)
+    assert.ok(picture.startTime >= Math.max(font.responseEnd, title.responseEnd), `${picture.name} at ${picture.startTime} ms`);
+  await context.close();
+});
+
 test('the window is scaled by whole device pixels', async (t) => {
   const context = await web.browser.createBrowserContext();
   const sizes = [

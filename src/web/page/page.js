@@ -266,7 +266,7 @@ $('Label1').addEventListener('click', (event) => {
 });
 $('importfile').addEventListener('change', (event) => importPicked(event.target));
 $('boxOk').addEventListener('click', () => box.close());
-stopTapsThroughBoxes([box, $('elsewhere')]);
+stopTapsThroughBoxes();
 box.addEventListener('close', () => {
   if (waitingMessages.length > 0)
     tell(waitingMessages.shift());
@@ -312,5 +312,11 @@ document.addEventListener('visibilitychange', () => {
 });
 perform(session.start());
 tabLock.start();
-loadPicturesAhead();
-keepForOffline();
+// The other pictures, and the copy kept for offline play, once the title is
+// whole, so that nothing shares the link with its picture and its words.
+Promise.all([$('Image2').decode(), document.fonts.load(getComputedStyle($('Label1')).font)])
+  .catch(() => {})
+  .then(() => {
+    loadPicturesAhead();
+    keepForOffline();
+  });
