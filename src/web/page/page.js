@@ -313,8 +313,9 @@ document.addEventListener('visibilitychange', () => {
 perform(session.start());
 tabLock.start();
 // The other pictures, and the copy kept for offline play, once the title is
-// whole, so that nothing shares the link with its picture and its words.
-Promise.all([$('Image2').decode(), document.fonts.load(getComputedStyle($('Label1')).font)])
+// whole (its picture, and the game's font that game.css names for its
+// words), so that nothing shares the link with them.
+Promise.all([$('Image2').decode(), document.fonts.load('1em "Morketta Gothic"')])
   .catch(() => {})
   .then(() => {
     loadPicturesAhead();
