@@ -1,13 +1,15 @@
 // The page as an installed app: its manifest and icons, and play without a
 // network after one visit, served from a sub-path of a host as a static host
-// would serve it; a new build is taken at the first visit after a deploy.
+// would serve it; the first visit after a deploy plays the new build.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { ask, kShortestRoad, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf, waitForSession, webDir } from './harness.mjs';
+import {
+  ask, kShortestRoad, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf, waitForSession, webDir,
+} from './harness.mjs';
 
 const kUnder = 'games/morketta/';
 
@@ -73,7 +75,7 @@ test('after one visit from a sub-path, the page starts and plays with no network
   }
 });
 
-test('a new build is taken at the first visit after a deploy', async () => {
+test('the first visit after a deploy plays the new build', async () => {
   const folder = mkdtempSync(path.join(tmpdir(), 'morketta-deploy-'));
   cpSync(webDir, folder, { recursive: true });
   const web = await startBrowser({ folder, under: kUnder });
@@ -88,16 +90,10 @@ test('a new build is taken at the first visit after a deploy', async () => {
     const worker = path.join(folder, 'service_worker.js');
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const kBuild = '[^']*'/, "const kBuild = 'next'"));
 
+    // One visit: the browser finds the new worker, which takes over, and the
+    // page, still on its title, starts again in the new build.
     await page.reload();
-    await waitForSession(page);
-    await page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      await registration.update();
-      const installing = registration.installing ?? registration.waiting;
-      if (installing)
-        await new Promise((resolve) => installing.addEventListener('statechange', () => installing.state === 'activated' && resolve()));
-    });
-    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.build === 'next', { timeout: 10000 });
     await waitForSession(page);
     assert.equal(await page.evaluate(() => document.body.dataset.build), 'next');
     assert.deepEqual(await page.evaluate(async () => (await caches.keys()).map((name) => name.split(' ').pop())), ['next'],

@@ -319,5 +319,5 @@ Promise.all([$('Image2').decode(), document.fonts.load('1em "Morketta Gothic"')]
   .catch(() => {})
   .then(() => {
     loadPicturesAhead();
-    keepForOffline();
+    keepForOffline(() => session.onTitle() && !box.open && tabLock.holds);
   });
