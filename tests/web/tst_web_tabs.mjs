@@ -95,7 +95,8 @@ test('Play here moves the game with its checkpoint, each way, and after the othe
   const second = await openGame(context, web.url);
   await waitForNotice(second, true);
 
-  await second.click('#playHere');
+  // Pressed twice, as an impatient player would: the game comes once, and stays.
+  await second.click('#playHere', { count: 2 });
   await waitForNotice(second, false);
   await turnTo(first);
   await waitForNotice(first, true);

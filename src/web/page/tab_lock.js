@@ -25,6 +25,7 @@ export class TabLock {
     this.leave = leave;
     this.taken = taken;
     this.holds = false;
+    this.asking = false;
     this.release = null;
     this.channel = channelOrNull();
     this.channel?.addEventListener('message', (event) => {
@@ -61,14 +62,20 @@ export class TabLock {
     }
   }
 
-  // The tab that has the game lets go, and this one waits for the lock.
+  // The tab that has the game lets go, and this one waits for the lock; a
+  // second press meanwhile would ask for it a second time, and get it back
+  // once this tab had let go again.
   async playHere() {
+    if (this.asking)
+      return;
+    this.asking = true;
     this.channel.postMessage('take');
     try {
       await this.request({});
     } catch {
       this.holds = true;
     }
+    this.asking = false;
     this.notice.close();
     this.taken();
   }
