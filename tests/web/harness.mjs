@@ -94,9 +94,8 @@ function launchFirefox(profile, noSiteData) {
     headless: true,
     userDataDir: profile,
     extraPrefsFirefox: {
+      // Silent, as Chromium's --mute-audio.
       'media.volume_scale': '0.0',
-      // The loopback is all the network there is.
-      'network.proxy.allow_hijacking_localhost': false,
       ...(noSiteData ? kNoSiteData.firefox : {}),
     },
   });
