@@ -38,7 +38,9 @@ const kBareClickPage = `<!DOCTYPE html>
 `;
 
 // In the page, before anything else: when the largest picture was painted,
-// and when the menu bar first showed its words (the frame after they came).
+// and when the menu bar first showed its words: the frame after they came
+// and the game's font with them, since until the font is there the words
+// are in the page but not to be seen.
 function watchFirstFrames() {
   window.firstFrames = { picture: null, words: null };
   new PerformanceObserver((list) => {
@@ -49,9 +51,16 @@ function watchFirstFrames() {
     const menu = document.getElementById('idfiles');
     if (!menu)
       return;
+    const fontLoaded = () => [...document.fonts].some((face) => face.family.includes('Morketta') && face.status === 'loaded');
+    const frameWithFont = () => requestAnimationFrame(() => {
+      if (!fontLoaded())
+        frameWithFont();
+      else
+        requestAnimationFrame((time) => (window.firstFrames.words = time));
+    });
     new MutationObserver((_, observer) => {
       observer.disconnect();
-      requestAnimationFrame(() => requestAnimationFrame((time) => (window.firstFrames.words = time)));
+      frameWithFont();
     }).observe(menu, { childList: true, characterData: true, subtree: true });
   };
   document.addEventListener('DOMContentLoaded', watchWords);
