@@ -1,17 +1,25 @@
 // What a player of the browser version waits for, in headless Chromium:
-// the first frame of the title screen beside a bare page that shows the same
-// title picture, the two loaded in turn in one run, each first in every other
-// pair, and the ratio taken pair by pair; and the time from a click to the next painted frame, beside a bare
-// button that sets a text. Run by
-// tools/web_bench.sh; node bench/web_bench.mjs [PAIRS] [CLICKS].
+// the title screen whole (its picture and its menu words painted) beside a
+// bare page that shows the same title picture, the two loaded in turn in one
+// run, which goes first changing pair by pair, and the ratio taken pair by
+// pair, on the loopback and over a link as slow as a phone's on a train;
+// and the time from a click to the next painted frame, beside a bare button
+// that sets a text. Run by tools/web_bench.sh;
+// node bench/web_bench.mjs [PAIRS] [CLICKS] [SLOW_PAIRS].
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { kShortestRoad, selectorOf, startBrowser, waitForSession, webDir } from '../tests/web/harness.mjs';
+import {
+  kShortestRoad, PredefinedNetworkConditions, selectorOf, startBrowser, waitForSession, webDir,
+} from '../tests/web/harness.mjs';
 
 const pairs = Number(process.argv[2] ?? 21);
 const clicks = Number(process.argv[3] ?? 101);
+const slowPairs = Number(process.argv[4] ?? 7);
+
+// Chromium's own figures for a slow link: 1.6 Mbit/s down, 560 ms round trips.
+const kSlowLink = 'Fast 3G';
 
 // The floor: nothing but the title picture, at the size the game shows it.
 const kBarePage = `<!DOCTYPE html>
@@ -30,7 +38,9 @@ const kBareClickPage = `<!DOCTYPE html>
 `;
 
 // In the page, before anything else: when the largest picture was painted,
-// and when the menu bar first showed its words (the frame after they came).
+// and when the menu bar first showed its words: the frame after they came
+// and the game's font with them, since until the font is there the words
+// are in the page but not to be seen.
 function watchFirstFrames() {
   window.firstFrames = { picture: null, words: null };
   new PerformanceObserver((list) => {
@@ -41,18 +51,27 @@ function watchFirstFrames() {
     const menu = document.getElementById('idfiles');
     if (!menu)
       return;
+    const fontLoaded = () => [...document.fonts].some((face) => face.family.includes('Morketta') && face.status === 'loaded');
+    const frameWithFont = () => requestAnimationFrame(() => {
+      if (!fontLoaded())
+        frameWithFont();
+      else
+        requestAnimationFrame((time) => (window.firstFrames.words = time));
+    });
     new MutationObserver((_, observer) => {
       observer.disconnect();
-      requestAnimationFrame(() => requestAnimationFrame((time) => (window.firstFrames.words = time)));
+      frameWithFont();
     }).observe(menu, { childList: true, characterData: true, subtree: true });
   };
   document.addEventListener('DOMContentLoaded', watchWords);
 }
 
-async function firstFrame(browser, url, waitFor) {
+async function firstFrame(browser, url, waitFor, network) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 804, height: 680 });
+  if (network)
+    await page.emulateNetworkConditions(network);
   await page.evaluateOnNewDocument(watchFirstFrames);
   await page.goto(url);
   await page.waitForFunction(waitFor);
@@ -77,30 +96,36 @@ writeFileSync(path.join(folder, 'bare_click.html'), kBareClickPage);
 // not the wait for the display's next refresh.
 const chromium = await startBrowser({ extraArgs: ['--disable-gpu-vsync', '--disable-frame-rate-limit'], folder });
 
-const game = [];
-const words = [];
-const bare = [];
-const ratios = [];
-await firstFrame(chromium.browser, chromium.url, () => window.firstFrames.words !== null); // warm-up
-const loadGame = () => firstFrame(chromium.browser, chromium.url,
-  () => window.firstFrames.picture !== null && window.firstFrames.words !== null);
-const loadBare = () => firstFrame(chromium.browser, `${chromium.url}bare.html`, () => window.firstFrames.picture !== null);
-for (let i = 0; i < pairs; ++i) {
-  // Each first in every other pair, so that neither always finds the
-  // browser as the other left it.
-  let ours, floor;
-  if (i % 2 === 0) {
-    ours = await loadGame();
-    floor = await loadBare();
-  } else {
-    floor = await loadBare();
-    ours = await loadGame();
+// Pairs of loads, the game's page first in one pair and the bare page in
+// the next, so that neither always finds the machine warmer.
+async function titlePairs(count, network) {
+  const figures = { picture: [], words: [], whole: [], bare: [], ratio: [] };
+  const game = () => firstFrame(chromium.browser, chromium.url,
+    () => window.firstFrames.picture !== null && window.firstFrames.words !== null, network);
+  const floor = () => firstFrame(chromium.browser, `${chromium.url}bare.html`, () => window.firstFrames.picture !== null, network);
+  await game(); // warm-up
+  for (let i = 0; i < count; ++i) {
+    let ours;
+    let bare;
+    if (i % 2 === 0) {
+      ours = await game();
+      bare = await floor();
+    } else {
+      bare = await floor();
+      ours = await game();
+    }
+    const whole = Math.max(ours.picture, ours.words);
+    figures.picture.push(ours.picture);
+    figures.words.push(ours.words);
+    figures.whole.push(whole);
+    figures.bare.push(bare.picture);
+    figures.ratio.push(whole / bare.picture);
   }
-  game.push(ours.picture);
-  words.push(ours.words);
-  bare.push(floor.picture);
-  ratios.push(ours.picture / floor.picture);
+  return figures;
 }
+
+const fast = await titlePairs(pairs, null);
+const slow = await titlePairs(slowPairs, PredefinedNetworkConditions[kSlowLink]);
 
 // From a click's own time stamp to the frame painted after it, and to the
 // end of the page's handler, for every click on these buttons in turn.
@@ -146,13 +171,19 @@ await context.close();
 await chromium.close();
 rmSync(folder, { recursive: true, force: true });
 
-console.log(`First frame, ${pairs} pairs, the game and the bare page in turn (from navigation start):\n`);
-console.log('| what | ms: median (min–max) |');
-console.log('|---|---:|');
-console.log(row('game: the title picture painted', game));
-console.log(row('bare page: the same picture painted', bare));
-console.log(row('game ÷ bare page, pair by pair', ratios, 'ratio'));
-console.log(row('game: the menu bar\'s words painted', words));
+function titleTable(title, count, figures) {
+  console.log(`${title}, ${count} pairs, the game and the bare page in turn (from navigation start):\n`);
+  console.log('| what | ms: median (min–max) |');
+  console.log('|---|---:|');
+  console.log(row('game: the title picture painted', figures.picture));
+  console.log(row('game: the menu bar\'s words painted', figures.words));
+  console.log(row('game: the title whole (both)', figures.whole));
+  console.log(row('bare page: the same picture painted', figures.bare));
+  console.log(row('game\'s title whole ÷ bare page, pair by pair', figures.ratio, 'ratio'));
+}
+titleTable('The title screen on the loopback', pairs, fast);
+console.log('');
+titleTable(`The title screen over Chromium's "${kSlowLink}" link (1.6 Mbit/s, 560 ms round trips)`, slowPairs, slow);
 console.log(`\nA click on the game screen, ${clicks} clicks (見る, 移動, ケイス港, 移動 in turn):\n`);
 console.log('| what | ms: median (min–max) |');
 console.log('|---|---:|');

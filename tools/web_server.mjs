@@ -1,11 +1,13 @@
 // Serves a static folder on the loopback, for playing and testing the
 // browser version: node tools/web_server.mjs FOLDER [PORT]. Only files inside
-// the folder are served, and only to this machine.
+// the folder are served, and only to this machine; texts and the
+// WebAssembly compressed, as a static host sends them.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -15,25 +17,36 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
   '.txt': 'text/plain; charset=utf-8',
 };
+// Sent compressed where the browser takes it, as static hosts send them; a
+// picture or a font is compressed already.
+const kCompressed = new Set(['.html', '.css', '.js', '.mjs', '.wasm', '.webmanifest', '.txt']);
 
-// Starts serving; resolves to the server once it listens (port 0: any free one).
-export function serve(folder, port = 0, host = '127.0.0.1') {
+// Starts serving; resolves to the server once it listens (port 0: any free
+// one). With a sub-path ('games/x/'), the folder is served under it alone, as
+// a static host may serve it.
+export function serve(folder, port = 0, host = '127.0.0.1', under = '') {
   const root = path.resolve(folder);
+  const prefix = `/${under}`;
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
       return;
     }
-    let file;
+    let pathname;
     try {
-      const { pathname } = new URL(request.url, 'http://localhost');
-      file = path.join(root, decodeURIComponent(pathname));
+      pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     } catch {
       response.writeHead(400).end();
       return;
     }
+    if (!pathname.startsWith(prefix)) {
+      response.writeHead(404).end();
+      return;
+    }
+    let file = path.join(root, pathname.slice(prefix.length));
     if (file !== root && !file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
@@ -44,11 +57,18 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
       const info = await stat(file);
       if (!info.isFile())
         throw new Error('not a file');
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-        'Content-Length': info.size,
         'Cache-Control': 'no-cache',
-      });
+        Vary: 'Accept-Encoding',
+      };
+      if (kCompressed.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        const body = gzipSync(await readFile(file));
+        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+        response.end(request.method === 'HEAD' ? undefined : body);
+        return;
+      }
+      response.writeHead(200, { ...headers, 'Content-Length': info.size });
       if (request.method === 'HEAD')
         response.end();
       else

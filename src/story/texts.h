@@ -114,7 +114,8 @@ inline constexpr Words kClose = words("the history of texts: its button", "閉�
 
 // The browser page, which keeps the save in the browser: its two File menu
 // items that move the save file to and from the player's disk, what it says
-// when the browser will not keep the save, and the button that closes a box.
+// when the browser will not keep the save, the button that closes a box, and
+// what a tab shows while another tab of the same browser has the game.
 namespace story::texts {
 
 inline constexpr Words kExportItem = words("File menu of the browser page: the save, to a file", "セーブを書き出す");
@@ -123,5 +124,9 @@ inline constexpr Words kSavesWillNotLast =
     words("box of the browser page: it cannot keep the save",
           "このブラウザには保存できません。ページを閉じると、セーブデータは残りません。");
 inline constexpr Words kOkButton = words("the button that closes a box of the browser page", "OK");
+inline constexpr Words kOpenElsewhere =
+    words("box of the browser page: another tab of the browser has the game", "このゲームは別のタブで開いています。");
+inline constexpr Words kPlayHere =
+    words("button of the browser page: take the game from the other tab", "ここで遊ぶ");
 
 } // namespace story::texts

@@ -156,7 +156,7 @@ public:
             {"loadItem", t::kLoadItem},     {"startOverItem", t::kStartOverItem},
             {"exportItem", t::kExportItem}, {"importItem", t::kImportItem}, {"helpMenu", t::kHelpMenu},
             {"readmeItem", t::kReadmeItem}, {"versionItem", t::kVersionItem}, {"ok", t::kOkButton},
-            {"readmePage", t::kReadmePage},
+            {"readmePage", t::kReadmePage}, {"openElsewhere", t::kOpenElsewhere}, {"playHere", t::kPlayHere},
         };
         for (const auto &[name, text] : words)
             out.set(name, std::string(game.say(text)));

@@ -1,9 +1,11 @@
-// What every browser test shares: the page served on the loopback, headless
-// Chromium driven by puppeteer-core, and a twin of the game session in the
-// same page, which says what the page must show after each step.
+// What every browser test shares: the page served on the loopback, a headless
+// browser driven by puppeteer-core (Chromium over the DevTools protocol, or
+// Firefox ESR over WebDriver BiDi where MORKETTA_WEB_BROWSER=firefox), and a
+// twin of the game session in the same page, which says what the page must
+// show after each step.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -20,6 +22,8 @@ const need = (name) => {
 export const webDir = need('MORKETTA_WEB_DIR');
 const modules = createRequire(path.join(need('MORKETTA_WEB_MODULES'), 'node_modules', 'package.json'));
 const puppeteer = modules('puppeteer-core');
+// Chromium's slow links, for the bench.
+export const { PredefinedNetworkConditions } = puppeteer;
 export const axeSource = readFileSync(modules.resolve('axe-core/axe.min.js'), 'utf8');
 
 // The road from Start over to the credits: T is a click on the text, 1 to 4
@@ -61,25 +65,59 @@ export function desktopRead(bytes) {
   }
 }
 
-export async function startBrowser({ folder = webDir, extraArgs = [] } = {}) {
-  const server = await serve(folder);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = mkdtempSync(path.join(tmpdir(), 'morketta-chromium-'));
+export const engine = process.env.MORKETTA_WEB_BROWSER ?? 'chromium';
+if (engine !== 'chromium' && engine !== 'firefox')
+  throw new Error(`MORKETTA_WEB_BROWSER is ${engine}; it takes chromium or firefox`);
+
+// The browser's own way of refusing every site's data, as its settings page sets it.
+const kNoSiteData = {
+  chromium: { profile: { default_content_setting_values: { cookies: 2 } } },
+  firefox: { 'network.cookie.cookieBehavior': 2 },
+};
+
+function launchChromium(profile, extraArgs, noSiteData) {
+  if (noSiteData) {
+    mkdirSync(path.join(profile, 'Default'));
+    writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(kNoSiteData.chromium));
+  }
   const args = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio', ...extraArgs];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: onPath('chromium'),
+  return puppeteer.launch({ executablePath: onPath('chromium'), headless: true, userDataDir: profile, args });
+}
+
+function launchFirefox(profile, noSiteData) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: onPath('firefox-esr'),
     headless: true,
     userDataDir: profile,
-    args,
+    extraPrefsFirefox: {
+      // Silent, as Chromium's --mute-audio.
+      'media.volume_scale': '0.0',
+      ...(noSiteData ? kNoSiteData.firefox : {}),
+    },
   });
+}
+
+// The page's folder served on the loopback, at the root or under a sub-path
+// ('games/morketta/'), and a fresh browser with its own profile; noSiteData
+// starts it with every site's data refused in its settings.
+export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData = false, under = '' } = {}) {
+  const server = await serve(folder, 0, '127.0.0.1', under);
+  const url = `http://127.0.0.1:${server.address().port}/${under}`;
+  const profile = mkdtempSync(path.join(tmpdir(), `morketta-${engine}-`));
+  const browser = engine === 'firefox' ? await launchFirefox(profile, noSiteData)
+    : await launchChromium(profile, extraArgs, noSiteData);
   return {
     browser,
     url,
+    server,
     async close() {
       await browser.close();
+      server.closeAllConnections();
       server.close();
       rmSync(profile, { recursive: true, force: true });
     },
@@ -211,5 +249,50 @@ export async function boxText(page) {
   });
 }
 
+// The save as this page's browser keeps it, or null.
+export async function storedSave(page) {
+  const text = await page.evaluate(() => localStorage.getItem('morketta/sp.quenz'));
+  return text === null ? null : Buffer.from(text, 'latin1');
+}
+
 export const selectorOf = (action) => (action === 'T' ? '#Label1' : `#Command${action}`);
 export const operationOf = (action) => (action === 'T' ? ['ReadOn'] : [`Command${action}`]);
+
+// Start over, then the first steps of the road by clicks.
+export async function play(page, steps) {
+  await page.click('#idfiles');
+  await page.click('#idstr');
+  for (const action of kShortestRoad.slice(0, steps))
+    await page.click(selectorOf(action));
+}
+
+// The width in device pixels of the line of this colour at the left edge of
+// the element, on the screen, along the row through its middle: the first
+// run of the colour from a few pixels left of the edge (a screenshot may lie
+// a pixel off the layout), each channel within a few levels.
+export async function lineAtLeftEdge(page, selector, colour) {
+  const { x, y } = await page.evaluate((selector) => {
+    const r = document.querySelector(selector).getBoundingClientRect();
+    return { x: Math.round(r.left * devicePixelRatio), y: Math.floor(((r.top + r.bottom) / 2) * devicePixelRatio) };
+  }, selector);
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (shot, x, y, colour) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${shot}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const row = context.getImageData(0, y, canvas.width, 1).data;
+    const isColour = (at) => [0, 1, 2].every((i) => Math.abs(row[at * 4 + i] - colour[i]) <= 8);
+    let at = Math.max(0, x - 3);
+    while (at < x + 3 && !isColour(at))
+      ++at;
+    let run = 0;
+    while (at + run < canvas.width && isColour(at + run))
+      ++run;
+    return run;
+  }, shot, x, y, colour);
+}

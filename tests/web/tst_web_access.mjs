@@ -1,22 +1,24 @@
 // The page for every player: no accessibility violation that axe-core finds,
 // the menu bar by keys as the ARIA menubar pattern has it, what a screen
-// reader is told as the window tells it, the Help menu,
-// a window scaled by whole device pixels at any size, and a light folder.
+// reader is told as the window tells it, the Help menu, a window scaled by
+// whole device pixels at any size and pixel ratio, a box drawn in game
+// pixels, and a light folder.
 import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  announcementsKept, ask, axeSource, kShortestRoad, lastNotice, openGame, selectorOf, startBrowser, twinOf, webDir,
+  announcementsKept, ask, axeSource, engine, kShortestRoad, lastNotice, lineAtLeftEdge, openGame, selectorOf,
+  startBrowser, twinOf, webDir,
 } from './harness.mjs';
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 async function violations(page) {
@@ -29,8 +31,8 @@ async function violations(page) {
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
 test('axe-core finds no violation', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await t.test('on the title screen', async () => assert.deepEqual(await violations(page), []));
   await t.test('with the File menu open', async () => {
     await page.click('#idfiles');
@@ -53,8 +55,8 @@ test('axe-core finds no violation', async (t) => {
 });
 
 test('the menu bar by keys', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   const expanded = (id) => page.evaluate((id) => document.getElementById(id).getAttribute('aria-expanded'), id);
 
@@ -98,8 +100,8 @@ test('the menu bar by keys', async () => {
 });
 
 test('a screen reader is told what the window tells it', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   const attribute = (id, name) => page.evaluate((id, name) => document.getElementById(id).getAttribute(name), id, name);
   const words = await twin.evaluate((session) => session.words());
@@ -160,19 +162,82 @@ test('a screen reader is told what the window tells it', async (t) => {
 });
 
 test('README opens the readme page in a new tab', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await page.click('#help');
   const [opened] = await Promise.all([
-    context.waitForTarget((target) => target.opener() === page.target()),
+    // Firefox's protocol does not say which page opened another.
+    context.waitForTarget((target) => target !== page.target() && target.url().endsWith('/readme.html')),
     page.click('#onreadme'),
   ]);
-  assert.equal(opened.url(), `${chromium.url}readme.html`);
+  assert.equal(opened.url(), `${web.url}readme.html`);
+  await context.close();
+});
+
+// The window and an open box on whole device pixels, the box's line one game pixel wide.
+async function expectWholePixels(page, steps, where) {
+  const boxes = await page.evaluate(() => ['Form1', 'box'].map((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);
+  }));
+  const near = (await page.evaluate(() => devicePixelRatio)) / 64;
+  for (const box of boxes)
+    assert.ok(box.every((v) => Math.abs(v - Math.round(v)) <= near), `whole device pixels ${where}: ${box}`);
+  assert.deepEqual(boxes[0].slice(2).map(Math.round), [201 * steps, 170 * steps], where);
+  assert.equal(await lineAtLeftEdge(page, '#box', [0, 0, 0]), steps, `the box's line ${where}`);
+}
+
+// Chromium's emulation changes the ratio without a word to the page's media
+// queries, which a real change of screen fires; Firefox's tells them.
+test('a change of pixel ratio alone, as on another screen, fits again by whole device pixels, a box too', {
+  skip: engine === 'chromium' && 'Chromium\'s emulation of a pixel ratio fires no media query',
+}, async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, { viewport: { width: 1280, height: 800, deviceScaleFactor: 2 } });
+  await page.click('#help');
+  await page.click('#idver');
+  await expectWholePixels(page, 9, 'at 2 device pixels a pixel');
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => devicePixelRatio === 1);
+  await expectWholePixels(page, 4, 'at 1');
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1.5 });
+  await page.waitForFunction(() => devicePixelRatio === 1.5);
+  await expectWholePixels(page, 7, 'at 1.5');
+  await context.close();
+});
+
+test('on a phone the box\'s line is a game pixel wide', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  await page.tap('#help');
+  await page.tap('#idver');
+  await expectWholePixels(page, 5, 'at 390 x 844, 3 device pixels a pixel');
+  await context.close();
+});
+
+test('the font is asked for first, the pictures that the title does not show once it is whole', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
+  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.png')).length > 2);
+  const { font, title, others } = await page.evaluate(() => {
+    const entries = performance.getEntriesByType('resource').map((e) => e.toJSON());
+    const pictures = entries.filter((e) => /\/pictures\/.*\.png$/.test(e.name));
+    return {
+      font: entries.find((e) => e.name.endsWith('.woff2')),
+      title: pictures.find((e) => e.name.endsWith('/open.png')),
+      others: pictures.filter((e) => !e.name.endsWith('/open.png')),
+    };
+  });
+  assert.ok(font.startTime <= title.startTime + 50, `the font at ${font.startTime} ms, the title picture at ${title.startTime}`);
+  for (const picture of others)
+    assert.ok(picture.startTime >= Math.max(font.responseEnd, title.responseEnd), `${picture.name} at ${picture.startTime} ms`);
   await context.close();
 });
 
 test('the window is scaled by whole device pixels', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   const sizes = [
     { name: 'desktop', width: 1280, height: 800, deviceScaleFactor: 1, steps: 4 },
     { name: 'small window', width: 300, height: 200, deviceScaleFactor: 1, steps: 1 },
@@ -181,7 +246,7 @@ test('the window is scaled by whole device pixels', async (t) => {
   ];
   for (const { name, steps, ...viewport } of sizes) {
     await t.test(name, async () => {
-      const page = await openGame(context, chromium.url, { viewport });
+      const page = await openGame(context, web.url, { viewport });
       const box = await page.evaluate(() => {
         const r = document.getElementById('Form1').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);

@@ -56,18 +56,18 @@ async function give(page, input, byKeys) {
   return pressKeys(page, kKeys[input]);
 }
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 for (const byKeys of [true, false]) {
   test(`every input by ${byKeys ? 'keys' : 'clicks and menu items'}`, async () => {
-    const context = await chromium.browser.createBrowserContext();
-    const page = await openGame(context, chromium.url);
+    const context = await web.browser.createBrowserContext();
+    const page = await openGame(context, web.url);
     const twin = await twinOf(page);
     let saved = null;
     for (const [i, { input, line }] of steps.entries()) {

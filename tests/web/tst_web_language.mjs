@@ -8,12 +8,12 @@ import {
   ask, assertAnnounced, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf, waitForSession,
 } from './harness.mjs';
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 const kEnglish = ['en-US', 'en'];
@@ -37,8 +37,8 @@ function pickWords(words) {
 }
 
 test('a browser that asks for English plays in English to HAPPY END', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url, { languages: kEnglish });
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, { languages: kEnglish });
   assert.equal(await pageLanguage(page), 'en');
   const twin = await twinOf(page);
   assert.equal(await twin.evaluate((session) => session.language()), 'en');
@@ -70,8 +70,8 @@ test('a browser that asks for English plays in English to HAPPY END', async () =
 });
 
 test('the Help menu switches the language at once and the page remembers it', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url, { languages: kEnglish });
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, { languages: kEnglish });
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
@@ -96,10 +96,10 @@ test('the Help menu switches the language at once and the page remembers it', as
   await page.reload();
   await waitForSession(page);
   assert.equal(await pageLanguage(page), 'ja', 'remembered over the browser\'s English');
-  await page.goto(`${chromium.url}?lang=en`);
+  await page.goto(`${web.url}?lang=en`);
   await waitForSession(page);
   assert.equal(await pageLanguage(page), 'en', 'the address above the remembered choice');
-  await page.goto(`${chromium.url}?lang=xx`);
+  await page.goto(`${web.url}?lang=xx`);
   await waitForSession(page);
   assert.equal(await pageLanguage(page), 'ja', 'a language the game has not: the remembered one');
   assert.deepEqual(page.errors, []);

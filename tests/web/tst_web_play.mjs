@@ -5,15 +5,16 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, assertAnnounced, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser, twinOf,
+  ask, assertAnnounced, engine, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser,
+  twinOf,
 } from './harness.mjs';
 
-let chromium;
+let web;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
 });
 
 async function expectStep(page, expected, step) {
@@ -23,8 +24,11 @@ async function expectStep(page, expected, step) {
 }
 
 // The fonts that drew the text of these elements: every glyph must come from
-// the game's own font, which the page ships.
+// the game's own font, which the page ships. Only Chromium's protocol tells;
+// elsewhere none are listed.
 async function fontsOf(page, selectors) {
+  if (engine !== 'chromium')
+    return [];
   const cdp = await page.createCDPSession();
   await cdp.send('DOM.enable');
   await cdp.send('CSS.enable');
@@ -52,8 +56,8 @@ async function rollCredits(page, twin) {
 }
 
 test('the road to HAPPY END by pointer clicks', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
@@ -68,26 +72,36 @@ test('the road to HAPPY END by pointer clicks', async () => {
   await rollCredits(page, twin);
   for (const font of await fontsOf(page, ['#Label1', '#idfiles', '#help']))
     fonts.add(font);
-  assert.deepEqual([...fonts], ['Morketta Gothic']);
+  if (engine === 'chromium')
+    assert.deepEqual([...fonts], ['Morketta Gothic']);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
 
-// Presses Tab until the button has the focus, then Space or Enter.
+// Moves the focus by Tab to the button, Shift+Tab where it comes before
+// the focus (Firefox, once Tab has taken the focus out of the page to its
+// own bar, lets no key press a button), then presses Space or Enter.
 async function pressByKeys(page, action, key) {
   const id = `Command${action}`;
+  const tabOrder = ['Command4', 'Command3', 'Command2', 'Command1'];
   for (let tries = 0; tries < 6; ++tries) {
-    if ((await page.evaluate(() => document.activeElement?.id)) === id)
+    const focused = await page.evaluate(() => document.activeElement?.id);
+    if (focused === id)
       break;
+    const forward = tabOrder.includes(focused) && tabOrder.indexOf(focused) < tabOrder.indexOf(id);
+    if (!forward)
+      await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
+    if (!forward)
+      await page.keyboard.up('Shift');
   }
   assert.equal(await page.evaluate(() => document.activeElement?.id), id);
   await page.keyboard.press(key);
 }
 
 test('the road to HAPPY END by keys alone', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const twin = await twinOf(page);
   // F10, down into the File menu, down twice to Start over.
   for (const key of ['F10', 'ArrowDown', 'ArrowDown', 'ArrowDown'])
@@ -117,9 +131,38 @@ test('the road to HAPPY END by keys alone', async () => {
   await context.close();
 });
 
+test('two quick taps on a box\'s OK close it and do nothing under it', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  });
+  await page.tap('#help');
+  await page.tap('#idver');
+  await page.waitForFunction(() => document.getElementById('box').open);
+  // The title's picture lies under the OK: a tap on it would start the game.
+  const { x, y } = await page.evaluate(() => {
+    const r = document.getElementById('boxOk').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  assert.equal(await page.evaluate((x, y) => {
+    const r = document.getElementById('Image2').getBoundingClientRect();
+    return x > r.left && x < r.right && y > r.top && y < r.bottom;
+  }, x, y), true);
+  await page.touchscreen.tap(x, y);
+  await page.touchscreen.tap(x, y);
+  assert.equal(await page.evaluate(() => document.getElementById('box').open), false);
+  assert.equal((await screenOf(page)).frame, 'title');
+  // Once the taps are past, a tap plays.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.tap('#Image2');
+  assert.equal((await screenOf(page)).frame, 'game');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a phone plays by taps', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url, {
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url, {
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   });
   const twin = await twinOf(page);

@@ -8,35 +8,45 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  ask, boxText, desktopRead, desktopSave, kShortestRoad, lastNotice, openGame, operationOf, screenOf, selectorOf, startBrowser,
-  twinOf, waitForSession,
+  ask, boxText, desktopRead, desktopSave, engine, kShortestRoad, lastNotice, openGame, operationOf, play, screenOf,
+  selectorOf, startBrowser, storedSave, twinOf, waitForSession,
 } from './harness.mjs';
 
-let chromium;
+let web;
 let scratch;
 before(async () => {
-  chromium = await startBrowser();
+  web = await startBrowser();
   scratch = mkdtempSync(path.join(tmpdir(), 'morketta-saves-'));
 });
 after(async () => {
-  await chromium?.close();
+  await web?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
-
-// Start over, then the first steps of the road by clicks.
-async function play(page, steps) {
-  await page.click('#idfiles');
-  await page.click('#idstr');
-  for (const action of kShortestRoad.slice(0, steps))
-    await page.click(selectorOf(action));
-}
 
 // The screen that Load shows for these bytes, by a twin of the session.
 async function loadedScreen(page, bytes) {
   return (await ask(await twinOf(page), 'Load', bytes)).screen;
 }
 
+// The file that Export hands the browser, as it saves it: Chromium's own
+// download; Firefox's protocol has none, so there the link's file is read
+// as the download would read it.
 async function exported(page) {
+  if (engine !== 'chromium') {
+    await page.evaluate(() => {
+      window.exportedFile = new Promise((resolve) => {
+        HTMLAnchorElement.prototype.click = async function () {
+          const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+          resolve({ name: this.download, bytes: [...bytes] });
+        };
+      });
+    });
+    await page.click('#idfiles');
+    await page.click('#idexport');
+    const { name, bytes } = await page.evaluate(() => window.exportedFile);
+    assert.equal(name, 'sp.quenz');
+    return Buffer.from(bytes);
+  }
   const folder = mkdtempSync(path.join(scratch, 'download-'));
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {
@@ -70,8 +80,8 @@ async function importFile(page, bytes) {
 const kAtKanbar = [20, 1, 1, 0, 0];
 
 test('Save, reload, and the title click loads; export is the desktop\'s file', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await play(page, 12);
   await page.keyboard.down('Control');
   await page.keyboard.press('s');
@@ -89,35 +99,35 @@ test('Save, reload, and the title click loads; export is the desktop\'s file', a
 });
 
 test('leaving the page saves the checkpoint, and a new tab loads it', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await play(page, 5); // KaQ's speech waits: scene 11
   await page.goto('about:blank');
   await page.close();
 
-  const again = await openGame(context, chromium.url);
+  const again = await openGame(context, web.url);
   await again.keyboard.press(' '); // on the title, Space loads
   assert.deepEqual(await screenOf(again), await loadedScreen(again, desktopSave(10, 0, 0, 0, 0)));
   await context.close();
 });
 
 test('hiding the page saves the checkpoint too', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   await play(page, 5); // KaQ's speech waits: scene 11
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  const other = await openGame(context, chromium.url); // the same browser's storage, the page still open
-  await other.click('#Image2');
-  assert.deepEqual(await screenOf(other), await loadedScreen(other, desktopSave(10, 0, 0, 0, 0)));
+  // The same browser's storage, the page still open (and holding the game).
+  const other = await openGame(context, web.url);
+  assert.deepEqual(await storedSave(other), desktopSave(10, 0, 0, 0, 0));
   await context.close();
 });
 
 test('a desktop save imported loads as Load loads it', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   const desktop = desktopSave(...kAtKanbar);
   await importFile(page, desktop);
   await page.waitForFunction(() => !document.getElementById('Frame1').hidden);
@@ -137,10 +147,10 @@ const kFiles = [
 ];
 
 test('files that are no save are told in a box, and the game goes on', async (t) => {
-  const context = await chromium.browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   for (const file of kFiles) {
     await t.test(file.name, async () => {
-      const page = await openGame(context, chromium.url);
+      const page = await openGame(context, web.url);
       const twin = await twinOf(page);
       await play(page, 2); // the house
       await ask(twin, 'StartOver');
@@ -171,32 +181,67 @@ test('files that are no save are told in a box, and the game goes on', async (t)
   await context.close();
 });
 
-test('a browser that keeps nothing: told once, and Load still finds the last save', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url, {
+// Every way a browser refuses the storage: set in the page before its
+// scripts run, or by the browser's own setting that keeps no site data.
+const kRefusals = [
+  {
+    name: 'reading the storage throws',
+    before: () => {
+      Object.defineProperty(window, 'localStorage', {
+        get: () => {
+          throw new DOMException('Access is denied for this document.', 'SecurityError');
+        },
+      });
+    },
+  },
+  {
+    name: 'writing throws',
+    before: () => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The operation is insecure.', 'SecurityError');
+      };
+    },
+  },
+  {
+    name: 'the quota is full',
     before: () => {
       Storage.prototype.setItem = () => {
         throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
       };
     },
-  });
-  const twin = await twinOf(page);
-  await page.click('#idfiles');
-  await page.click('#idstr');
-  await page.waitForFunction(() => document.getElementById('box').open);
-  assert.equal(await boxText(page), (await ask(twin, 'saveRefused')).message);
-  await page.click('#boxOk');
-  for (const action of kShortestRoad.slice(0, 3)) // to the map
-    await page.click(selectorOf(action));
-  await page.click('#idfiles');
-  await page.click('#idsave');
-  assert.equal(await boxText(page), null, 'told only once');
-  await page.click('#Command2'); // on to KaQ
-  await page.click('#idfiles');
-  await page.click('#idload');
-  assert.deepEqual(await screenOf(page), await loadedScreen(page, desktopSave(9, 0, 0, 0, 0)));
-  assert.deepEqual(page.errors, []);
-  await context.close();
+  },
+  { name: 'the browser keeps no site data', noSiteData: true },
+];
+
+test('a browser that keeps nothing: the game plays, told once, and Load still finds the last save', async (t) => {
+  for (const refusal of kRefusals) {
+    await t.test(refusal.name, async () => {
+      const own = refusal.noSiteData ? await startBrowser({ noSiteData: true }) : null;
+      const context = await (own ?? web).browser.createBrowserContext();
+      try {
+        const page = await openGame(context, (own ?? web).url, { before: refusal.before });
+        const twin = await twinOf(page);
+        await page.click('#idfiles');
+        await page.click('#idstr');
+        await page.waitForFunction(() => document.getElementById('box').open);
+        assert.equal(await boxText(page), (await ask(twin, 'saveRefused')).message);
+        await page.click('#boxOk');
+        for (const action of kShortestRoad.slice(0, 3)) // to the map
+          await page.click(selectorOf(action));
+        await page.click('#idfiles');
+        await page.click('#idsave');
+        assert.equal(await boxText(page), null, 'told only once');
+        await page.click('#Command2'); // on to KaQ
+        await page.click('#idfiles');
+        await page.click('#idload');
+        assert.deepEqual(await screenOf(page), await loadedScreen(page, desktopSave(9, 0, 0, 0, 0)));
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await context.close();
+        await own?.close();
+      }
+    });
+  }
 });
 
 // Lines the desktop reads by from_chars; the browser's library has none for
@@ -205,8 +250,8 @@ const kLines = ['20', ' 20.7 ', '+2e1', '2E+1', '19.999', '-0', '-0.5', '.5', '5
   '256', '0x14', 'inf', 'nan', '1,5', '\t7\t', '', '2 0'];
 
 test('the browser reads a save as the desktop does', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await openGame(context, chromium.url);
+  const context = await web.browser.createBrowserContext();
+  const page = await openGame(context, web.url);
   for (const line of kLines) {
     // The line in the fourth place, a flag, which a save keeps as it is.
     const bytes = Buffer.from(` 20 \r\n 1 \r\n 1 \r\n${line}\r\n 0 \r\n`, 'latin1');

@@ -1,6 +1,9 @@
 // Scales the game's window to fit the viewport by whole device pixels for
 // every pixel of the game, so that it stays sharp; run before the first
-// frame is painted, and again whenever the viewport changes.
+// frame is painted, and again whenever the viewport or the pixel ratio
+// changes (a window dragged to another screen changes only the ratio). The
+// boxes, which the browser centres where it likes, are put on whole device
+// pixels too.
 (() => {
   const form = document.getElementById('Form1');
   function fitToViewport() {
@@ -10,10 +13,45 @@
     const steps = Math.max(1, Math.floor(Math.min((innerWidth * ratio) / width, (innerHeight * ratio) / height)));
     const style = document.documentElement.style;
     style.setProperty('--scale', String(steps / ratio));
-    // Whole CSS pixels, which are whole device pixels too where the ratio is.
-    style.setProperty('--left', `${Math.max(0, Math.floor((innerWidth - (width * steps) / ratio) / 2))}px`);
-    style.setProperty('--top', `${Math.max(0, Math.floor((innerHeight - (height * steps) / ratio) / 2))}px`);
+    // Centred on whole device pixels, at a ratio of 1.5 too.
+    const margin = (room, size) => `${Math.max(0, Math.floor((room * ratio - size * steps) / 2)) / ratio}px`;
+    style.setProperty('--left', margin(innerWidth, width));
+    style.setProperty('--top', margin(innerHeight, height));
+  }
+
+  // A query that holds for the present ratio alone; when it stops holding,
+  // the window is fitted again and the new ratio watched.
+  function watchPixelRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      fit();
+      watchPixelRatio();
+    }, { once: true });
+  }
+
+  // Moves an open box onto whole device pixels, a whole number of them wide and high.
+  function snap(box) {
+    if (!box.open)
+      return;
+    const ratio = window.devicePixelRatio || 1;
+    box.style.translate = box.style.width = box.style.height = '';
+    const size = box.getBoundingClientRect();
+    box.style.width = `${Math.ceil(size.width * ratio) / ratio}px`;
+    box.style.height = `${Math.ceil(size.height * ratio) / ratio}px`;
+    const { left, top } = box.getBoundingClientRect();
+    box.style.translate = `${Math.round(left * ratio) / ratio - left}px ${Math.round(top * ratio) / ratio - top}px`;
+  }
+  const snapOpenBoxes = () => document.querySelectorAll('dialog').forEach(snap);
+  // Each time a box opens, before it is painted.
+  document.addEventListener('DOMContentLoaded', () => {
+    const opened = new MutationObserver(snapOpenBoxes);
+    document.querySelectorAll('dialog').forEach((box) => opened.observe(box, { attributeFilter: ['open'] }));
+  });
+
+  function fit() {
+    fitToViewport();
+    snapOpenBoxes();
   }
   fitToViewport();
-  addEventListener('resize', fitToViewport);
+  addEventListener('resize', fit);
+  watchPixelRatio();
 })();

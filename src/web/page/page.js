@@ -4,8 +4,11 @@
 // passes the player's actions on.
 
 import createMorketta from './morketta.mjs';
+import { stopTapsThroughBoxes } from './box_taps.js';
 import { MenuBar } from './menu_bar.js';
+import { keepForOffline } from './offline.js';
 import { SaveSlot } from './save_slot.js';
+import { TabLock } from './tab_lock.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -71,6 +74,9 @@ function putWords() {
   }
   $('boxTitle').textContent = words.title;
   $('boxOk').textContent = words.ok;
+  $('elsewhereTitle').textContent = words.title;
+  $('elsewhereText').textContent = words.openElsewhere;
+  $('playHere').textContent = words.playHere;
   for (const item of languageItems)
     item.setAttribute('aria-checked', String(item.lang === session.language()));
   return words;
@@ -217,8 +223,9 @@ function copy(text) {
 function perform(answer) {
   if (answer.titlePicture)
     showPicture($('Image2'), answer.titlePicture);
-  const saved = !answer.save || slot.write(answer.save);
-  if (!saved)
+  // A tab that does not hold the game writes nothing, and says nothing of it.
+  const saved = !answer.save || (tabLock.holds && slot.write(answer.save));
+  if (answer.save && tabLock.holds && !saved)
     perform(session.saveRefused());
   if (answer.message)
     tell([answer.message]);
@@ -262,10 +269,21 @@ function take(input, file = slot.read()) {
 }
 
 function saveOnLeaving() {
+  if (!tabLock.holds)
+    return;
   const answer = session.take('Close', null);
   if (answer.save)
     slot.write(answer.save);
 }
+
+// Back from another tab, a game goes on from that tab's checkpoint.
+const tabLock = new TabLock($('elsewhere'), $('playHere'), {
+  leave: saveOnLeaving,
+  taken: () => {
+    if (!session.onTitle())
+      take('Load');
+  },
+});
 
 async function importPicked(input) {
   const file = input.files[0];
@@ -313,6 +331,7 @@ $('Label1').addEventListener('click', (event) => {
 });
 $('importfile').addEventListener('change', (event) => importPicked(event.target));
 $('boxOk').addEventListener('click', () => box.close());
+stopTapsThroughBoxes();
 box.addEventListener('close', () => {
   if (waitingMessages.length > 0) {
     tell(waitingMessages.shift());
@@ -380,4 +399,13 @@ document.addEventListener('visibilitychange', () => {
     saveOnLeaving();
 });
 perform(session.start());
-loadPicturesAhead();
+tabLock.start();
+// The other pictures, and the copy kept for offline play, once the title is
+// whole (its picture, and the game's font that game.css names for its
+// words), so that nothing shares the link with them.
+Promise.all([$('Image2').decode(), document.fonts.load('1em "Morketta Gothic"')])
+  .catch(() => {})
+  .then(() => {
+    loadPicturesAhead();
+    keepForOffline(() => session.onTitle() && !box.open && tabLock.holds);
+  });

@@ -1,27 +1,37 @@
 // The one save slot, kept in the browser's local storage as the exact bytes
 // of the save file, one character a byte. What the bytes mean is the game
-// session's business; this only keeps them.
+// session's business; this only keeps them, and keeps them in memory for as
+// long as the page lives where the browser refuses them.
 
 const kKey = 'morketta/sp.quenz';
 
+// The browser's local storage, or null where it refuses even a look at it
+// (no site data allowed: reading the property throws).
+export function browserStorage() {
+  try {
+    return globalThis.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
 export class SaveSlot {
-  constructor(storage = globalThis.localStorage) {
+  constructor(storage = browserStorage()) {
     this.storage = storage;
-    // Once the browser refuses a save, the bytes live here for as long as
-    // the page does, so that Load still finds the last save.
+    // The last bytes written, for Load once the browser has refused them.
     this.kept = null;
-    this.refused = false;
+    this.refused = storage === null;
   }
 
   // The stored bytes as a Uint8Array, or null when nothing is stored.
   read() {
     if (this.refused)
       return this.kept;
-    let text = null;
+    let text;
     try {
       text = this.storage.getItem(kKey);
     } catch {
-      return null; // storage switched off: nothing was ever kept
+      return this.kept; // storage switched off since the page started
     }
     if (text === null)
       return null;
@@ -31,7 +41,7 @@ export class SaveSlot {
     return bytes;
   }
 
-  // Keeps the bytes; false when the browser refused them.
+  // Keeps the bytes; false when the browser refused them (blocked, or full).
   write(bytes) {
     this.kept = bytes.slice();
     try {

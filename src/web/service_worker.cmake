@@ -1,0 +1,21 @@
+# Writes the service worker for the built folder: the list of its files and
+# a name for the build made of all their bytes:
+#   cmake -DROOT=build/web -DFILES=a|b/c -DTEMPLATE=service_worker.js -DOUT=FILE -P service_worker.cmake
+foreach(_input IN ITEMS ROOT FILES TEMPLATE OUT)
+  if(NOT DEFINED ${_input})
+    message(FATAL_ERROR "service_worker.cmake needs -D${_input}=...")
+  endif()
+endforeach()
+string(REPLACE "|" ";" _files "${FILES}")
+list(SORT _files)
+set(_sums "")
+set(FILES "")
+foreach(_file IN LISTS _files)
+  file(SHA256 "${ROOT}/${_file}" _sum)
+  string(APPEND _sums "${_sum} ${_file}\n")
+  string(APPEND FILES "\n  '${_file}',")
+endforeach()
+string(APPEND FILES "\n")
+string(SHA256 _build "${_sums}")
+string(SUBSTRING "${_build}" 0 16 BUILD)
+configure_file("${TEMPLATE}" "${OUT}" @ONLY)
