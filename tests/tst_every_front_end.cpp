@@ -127,9 +127,12 @@ void EveryFrontEndTest::window()
         }
         const QByteArray where = QStringLiteral("step %1: %2").arg(i + 1).arg(steps[i].line).toUtf8();
         QCOMPARE(child<QWidget>(form, "Frame2")->isVisible(), expected.onTitle[std::size_t(i)]);
-        if (!expected.onTitle[std::size_t(i)])
-            QVERIFY2(screenOf(form) == expected.screens[std::size_t(i)],
-                     where + ": " + toString(screenOf(form)) + " " + toString(expected.screens[std::size_t(i)]));
+        if (!expected.onTitle[std::size_t(i)]) {
+            const Screen shownThere = screenOf(form);
+            if (shownThere != expected.screens[std::size_t(i)])
+                qWarning("%s", where.constData());
+            QCOMPARE(shownThere, expected.screens[std::size_t(i)]);
+        }
     }
     QCOMPARE(shown.folder.saveFileBytes(), QByteArray::fromStdString(*expected.saved));
 }

@@ -55,6 +55,7 @@ private slots:
     void loadsOfEveryScene_data();
     void loadsOfEveryScene();
     void nothingWrittenAfterExit();
+    void inputsLeftOut();
     void saveFailedNamesTheFile();
     void notices_data();
     void notices();
@@ -407,6 +408,21 @@ void SessionTest::nothingWrittenAfterExit()
     }
     QVERIFY(!game.startOver().save);
     QVERIFY(!game.save().save && !game.close().save);
+}
+
+void SessionTest::inputsLeftOut()
+{
+    // A front-end that cannot end the program, as the browser page.
+    Game game = gameAt(at({.Scene = 2}));
+    game.leaveOut(story::Input::Exit);
+    QVERIFY(!game.canTake(story::Input::Exit));
+    QVERIFY(!game.take(story::Input::Exit).ends);
+    QVERIFY(game.canTake(story::Input::Save));
+    const story::Lines keys = *game.take(story::Input::KeyList).information;
+    QVERIFY(std::none_of(keys.begin(), keys.end(), [](const std::string &line) { return line.find("Ctrl+E") != std::string::npos; }));
+    QVERIFY(std::any_of(keys.begin(), keys.end(), [](const std::string &line) { return line.find("Ctrl+S") != std::string::npos; }));
+    // Every key is listed where nothing is left out.
+    QCOMPARE(Game().keyList().size(), keys.size() + 1);
 }
 
 void SessionTest::saveFailedNamesTheFile()

@@ -7,6 +7,8 @@
 #include "story/story_rules.h"
 #include "story/texts.h"
 
+#include <algorithm>
+
 namespace story {
 namespace {
 
@@ -70,8 +72,14 @@ Lines Game::versionBox() const { return linesOf(std::string(say(texts::kVersionT
 Lines Game::keyList() const
 {
     Lines list{std::string(say(texts::kKeysTitle))};
-    for (const KeyLine &line : keyLines())
-        list.emplace_back(say(line.line));
+    for (const KeyLine &line : keyLines()) {
+        const bool leftOutAll = !line.bindings.empty()
+                                && std::all_of(line.bindings.begin(), line.bindings.end(), [&](const KeyBinding &key) {
+                                       return std::find(leftOut.begin(), leftOut.end(), key.input) != leftOut.end();
+                                   });
+        if (!leftOutAll)
+            list.emplace_back(say(line.line));
+    }
     return list;
 }
 
@@ -147,7 +155,7 @@ Answer Game::take(Input input, const SaveReader &file)
 
 bool Game::canTake(Input input) const
 {
-    if (ended)
+    if (ended || std::find(leftOut.begin(), leftOut.end(), input) != leftOut.end())
         return false;
     if (const std::optional<Button> button = buttonOf(input))
         return !onTitle() && screen.buttons[indexOf(*button)].enabled;

@@ -133,6 +133,9 @@ public:
     // screen (a blank one too, as a click on it would), a text that waits or
     // the title screen for ReadOn, a running game for Save, and so on.
     bool canTake(Input input) const;
+    // For a front-end that has no way to give input (a browser page cannot
+    // end itself): it is never taken, and the keys' list does not name it.
+    void leaveOut(Input input) { leftOut.push_back(input); }
 
     // The File menu. Start over writes fresh progress at once; Load enters the
     // saved game, or tells why it cannot; Save writes the checkpoint of the
@@ -219,6 +222,7 @@ private:
     bool ended = false;
     bool refusalTold = false;
     bool voiceOn = false;
+    std::vector<Input> leftOut;
 };
 
 } // namespace story

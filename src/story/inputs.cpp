@@ -14,7 +14,8 @@ constexpr KeyBinding kRepeatKeys[] = {{"R", Repeat}};
 constexpr KeyBinding kHistoryKeys[] = {{"H", History}};
 constexpr KeyBinding kVoiceKeys[] = {{"V", Voice}};
 constexpr KeyBinding kCopyKeys[] = {{"Ctrl+C", Copy}};
-constexpr KeyBinding kFileKeys[] = {{"Ctrl+S", Save}, {"Ctrl+L", Load}, {"Ctrl+E", Exit}};
+constexpr KeyBinding kSaveAndLoadKeys[] = {{"Ctrl+S", Save}, {"Ctrl+L", Load}};
+constexpr KeyBinding kExitKeys[] = {{"Ctrl+E", Exit}};
 constexpr KeyBinding kKeyListKeys[] = {{"F1", KeyList}};
 
 struct InputName {
@@ -36,11 +37,12 @@ constexpr KeyLine kKeyLines[] = {
     {.line = words("the keys' list", "Tab、Shift+Tab：ボタンを選ぶ")},
     {.line = words("the keys' list", "スペース、Enter：ボタンを押す、文章を先へ進める"), .bindings = kReadOnKeys},
     {.line = words("the keys' list", "1～4：上から1～4番目のボタンを押す"), .bindings = kButtonKeys},
-    {.line = words("the keys' list", "R：最後の読み上げをもう一度"), .bindings = kRepeatKeys},
+    {.line = words("the keys' list", "R：いまの画面をもう一度読み上げる"), .bindings = kRepeatKeys},
     {.line = words("the keys' list", "H：これまでの文章"), .bindings = kHistoryKeys},
     {.line = words("the keys' list", "V：ゲームの声で読み上げる、止める"), .bindings = kVoiceKeys},
     {.line = words("the keys' list", "Ctrl+C：文章をコピー"), .bindings = kCopyKeys},
-    {.line = words("the keys' list", "Ctrl+S：保存　Ctrl+L：呼出　Ctrl+E：終了"), .bindings = kFileKeys},
+    {.line = words("the keys' list", "Ctrl+S：保存　Ctrl+L：呼出"), .bindings = kSaveAndLoadKeys},
+    {.line = words("the keys' list", "Ctrl+E：終了"), .bindings = kExitKeys},
     {.line = words("the keys' list", "F10：メニュー")},
     {.line = words("the keys' list", "F1：この一覧"), .bindings = kKeyListKeys},
 };

@@ -118,6 +118,12 @@ public:
         const std::optional<story::Input> named = story::inputNamed(input);
         return named && game.canTake(*named);
     }
+    // An input the page has no way to give, by its name.
+    void leaveOut(const std::string &input)
+    {
+        if (const std::optional<story::Input> named = story::inputNamed(input))
+            game.leaveOut(*named);
+    }
     val saveRefused() { return said(game.saveRefused()); }
     val voiceMissing() { return said(game.voiceMissing()); }
     val changeLanguage(const std::string &language) { return said(game.changeLanguage(languageCalled(language))); }
@@ -232,6 +238,7 @@ EMSCRIPTEN_BINDINGS(morketta)
         .function("start", &WebSession::start)
         .function("take", &WebSession::take)
         .function("canTake", &WebSession::canTake)
+        .function("leaveOut", &WebSession::leaveOut)
         .function("saveRefused", &WebSession::saveRefused)
         .function("voiceMissing", &WebSession::voiceMissing)
         .function("inputOfKey", &WebSession::inputOfKey)

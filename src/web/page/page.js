@@ -9,6 +9,7 @@ import { MenuBar } from './menu_bar.js';
 import { keepForOffline } from './offline.js';
 import { SaveSlot } from './save_slot.js';
 import { TabLock } from './tab_lock.js';
+import { Voice } from './voice.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -34,6 +35,9 @@ function rememberLanguage(code) {
 }
 const asked = [new URLSearchParams(location.search).get('lang'), rememberedLanguage(), ...navigator.languages];
 const session = new game.Session(game.preferredLanguage(asked.filter(Boolean)));
+// A page cannot end itself: the browser closes it.
+session.leaveOut('Exit');
+const voice = new Voice(() => session.language());
 
 const verbs = ['Command1', 'Command2', 'Command3', 'Command4'].map($);
 const tabOrder = [...verbs].reverse();
@@ -191,36 +195,22 @@ function keepFocus() {
   tabOrder.find((verb) => !verb.disabled)?.focus({ preventScroll: true });
 }
 
-// The game's own voice, through the browser's speech; on while V says so.
-let voiceOn = false;
-function say(lines) {
+// What a screen reader and the game's own voice are told of a step.
+function say(lines, speech) {
   if (lines.length === 0)
     return;
   // One announcement, so that the second part does not replace the first.
   announce(lines.join(' '));
-  if (!voiceOn)
-    return;
-  speechSynthesis.cancel();
-  const utterance = new SpeechSynthesisUtterance(lines.join(' '));
-  utterance.lang = session.language();
-  speechSynthesis.speak(utterance);
-}
-
-function switchVoice(on) {
-  if (on && !('speechSynthesis' in globalThis))
-    return false;
-  voiceOn = on;
-  if (!on && 'speechSynthesis' in globalThis)
-    speechSynthesis.cancel();
-  return true;
+  voice.say(lines.join(' '), speech);
 }
 
 function copy(text) {
   navigator.clipboard?.writeText(text).catch(() => {});
 }
 
-// The answer's parts in the order the session gives them.
-function perform(answer) {
+// The answer's parts in the order the session gives them; a credits slide
+// is said after what is being said, every other step in its place.
+function perform(answer, speech = { after: false }) {
   if (answer.titlePicture)
     showPicture($('Image2'), answer.titlePicture);
   // A tab that does not hold the game writes nothing, and says nothing of it.
@@ -238,16 +228,22 @@ function perform(answer) {
   render(session.shown());
   if (answer.timer !== 'kept') {
     clearInterval(creditsTimer);
-    creditsTimer = answer.timer === 'start' ? setInterval(() => take('CreditsTick'), game.creditsIntervalMs) : null;
+    creditsTimer = answer.timer === 'start'
+      ? setInterval(() => perform(session.take('CreditsTick', null), { after: true }), game.creditsIntervalMs)
+      : null;
   }
   keepFocus();
   if (answer.download)
     download(answer.download);
   if (answer.copy)
     copy(answer.copy);
-  if ('voice' in answer && !switchVoice(answer.voice)) {
-    perform(session.voiceMissing());
-    return;
+  if ('voice' in answer) {
+    if (!answer.voice)
+      voice.switchOff();
+    else if (!voice.switchOn()) {
+      perform(session.voiceMissing());
+      return;
+    }
   }
   const spoken = [];
   if (answer.notice)
@@ -259,7 +255,7 @@ function perform(answer) {
     spoken.push(session.spokenFocus(focused.textContent));
   if (answer.confirmation && saved)
     spoken.push(answer.confirmation);
-  say(spoken);
+  say(spoken, speech);
 }
 
 // Every input goes to the session by its name; those that read a save get
@@ -343,9 +339,6 @@ box.addEventListener('close', () => {
   heldAnnouncement = null;
 });
 
-// A page cannot end itself: the browser closes it.
-const kNotInThePage = new Set(['Exit']);
-
 // A key as the session's keys' list names it: "1", "R", "F1", "Ctrl+S", "Space".
 function keyName(event) {
   const key = event.key === ' ' ? 'Space' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
@@ -385,11 +378,10 @@ document.addEventListener('keydown', (event) => {
   if (menuBar.inUse() || ((event.key === ' ' || event.key === 'Enter') && event.target instanceof HTMLButtonElement))
     return;
   const input = session.inputOfKey(keyName(event));
-  if (input === null || kNotInThePage.has(input) || !session.canTake(input))
+  if (input === null || !session.canTake(input))
     return;
   event.preventDefault();
-  if ('speechSynthesis' in globalThis)
-    speechSynthesis.cancel();
+  voice.stop();
   take(input);
 });
 
