@@ -73,15 +73,26 @@ std::optional<Input> inputNamed(std::string_view name)
     return found == std::end(kNames) ? std::nullopt : std::optional<Input>(found->input);
 }
 
-std::optional<Input> inputOfKey(std::string_view key)
+std::optional<Input> inputOfKey(std::string_view key, std::span<const KeyLine> lines)
 {
-    for (const KeyLine &line : kKeyLines) {
-        const auto found = std::find_if(line.bindings.begin(), line.bindings.end(),
-                                        [&](const KeyBinding &binding) { return binding.key == key; });
-        if (found != line.bindings.end())
-            return found->input;
+    for (const KeyLine &line : lines) {
+        for (const KeyBinding &binding : line.bindings) {
+            if (binding.key == key)
+                return binding.input;
+        }
     }
     return std::nullopt;
+}
+
+std::string_view keyOf(Input input, std::span<const KeyLine> lines)
+{
+    for (const KeyLine &line : lines) {
+        for (const KeyBinding &binding : line.bindings) {
+            if (binding.input == input)
+                return binding.key;
+        }
+    }
+    return {};
 }
 
 } // namespace story

@@ -95,7 +95,9 @@ struct KeyLine {
 
 // Every key of the window and the page, and the keys' list (F1) they make.
 std::span<const KeyLine> keyLines();
-// The input a key gives, by its name as above; nothing for a key of no input.
-std::optional<Input> inputOfKey(std::string_view key);
+// The input a key of lines gives, by its name; nothing for a key of no input.
+std::optional<Input> inputOfKey(std::string_view key, std::span<const KeyLine> lines = keyLines());
+// The first key of lines that gives input; empty where none does.
+std::string_view keyOf(Input input, std::span<const KeyLine> lines = keyLines());
 
 } // namespace story

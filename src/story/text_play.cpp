@@ -39,50 +39,25 @@ constexpr KeyLine kLines[] = {
     {.line = words("terminal: help list", "Ctrl+D  遊んでいるゲームを保存して終了")},
 };
 
-// Listed under a screen where nothing can be pressed, each after its letter.
-struct MenuEntry {
-    Input input;
-    Words caption;
-};
-constexpr MenuEntry kMenu[] = {{Save, texts::kSaveItem},
-                               {Load, texts::kLoadItem},
-                               {StartOver, texts::kStartOverItem},
-                               {Exit, texts::kExitItem},
-                               {KeyList, texts::kHelpMenu}};
-
-// What a line the game cannot take now is told.
-struct Refusal {
+// Words that go with an input.
+struct InputWords {
     Input input;
     Words words;
 };
-constexpr Refusal kRefusals[] = {{Command1, texts::kButtonUnusable},
-                                 {Command2, texts::kButtonUnusable},
-                                 {Command3, texts::kButtonUnusable},
-                                 {Command4, texts::kButtonUnusable},
-                                 {ReadOn, texts::kNothingToRead}};
 
-std::optional<Input> inputOfLine(std::string_view typed)
-{
-    for (const KeyLine &line : kLines) {
-        for (const KeyBinding &binding : line.bindings) {
-            if (binding.key == typed)
-                return binding.input;
-        }
-    }
-    return std::nullopt;
-}
+// Listed under a screen where nothing can be pressed, each after its letter.
+constexpr InputWords kMenu[] = {{Save, texts::kSaveItem},
+                                {Load, texts::kLoadItem},
+                                {StartOver, texts::kStartOverItem},
+                                {Exit, texts::kExitItem},
+                                {KeyList, texts::kHelpMenu}};
 
-// The first letter that types input.
-std::string_view lineOf(Input input)
-{
-    for (const KeyLine &line : kLines) {
-        for (const KeyBinding &binding : line.bindings) {
-            if (binding.input == input)
-                return binding.key;
-        }
-    }
-    return {};
-}
+// What a line the game cannot take now is told.
+constexpr InputWords kRefusals[] = {{Command1, texts::kButtonUnusable},
+                                    {Command2, texts::kButtonUnusable},
+                                    {Command3, texts::kButtonUnusable},
+                                    {Command4, texts::kButtonUnusable},
+                                    {ReadOn, texts::kNothingToRead}};
 
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
@@ -166,8 +141,8 @@ std::string listLine(const std::vector<std::pair<std::string, std::string_view>>
 std::string menuLine(const Language &language)
 {
     std::vector<std::pair<std::string, std::string_view>> entries;
-    for (const MenuEntry &entry : kMenu)
-        entries.emplace_back(lineOf(entry.input), language.say(entry.caption));
+    for (const InputWords &entry : kMenu)
+        entries.emplace_back(keyOf(entry.input, kLines), language.say(entry.words));
     return listLine(entries);
 }
 
@@ -203,7 +178,7 @@ TextReply TextPlay::line(std::string_view typed)
 {
     if (typed.size() > kMostLineBytes)
         return answered(texts::kNotUnderstood);
-    const std::optional<Input> input = inputOfLine(folded(withoutBlanks(typed)));
+    const std::optional<Input> input = inputOfKey(folded(withoutBlanks(typed)), kLines);
     if (!input)
         return answered(texts::kNotUnderstood);
     // The terminal's own list of what can be typed, in place of the window's keys.
@@ -211,7 +186,7 @@ TextReply TextPlay::line(std::string_view typed)
         return prompting(helpList(session.language()));
     if (!session.canTake(*input)) {
         const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
-                                          [&](const Refusal &candidate) { return candidate.input == *input; });
+                                          [&](const InputWords &candidate) { return candidate.input == *input; });
         return refusal == std::end(kRefusals) ? prompting({}) : answered(refusal->words);
     }
     return perform(session.take(*input, file.read));
@@ -273,7 +248,7 @@ std::string TextPlay::underText() const
     const Shown &shown = session.shown();
     for (std::size_t i = 0; i < kButtonCount; ++i) {
         if (session.canPress(Button(i)))
-            usable.emplace_back(lineOf(kButtonInputs[i]), shown.buttons[i].caption);
+            usable.emplace_back(keyOf(kButtonInputs[i], kLines), shown.buttons[i].caption);
     }
     std::string lines = usable.empty() ? std::string() : listLine(usable);
     if (session.textWaits())
