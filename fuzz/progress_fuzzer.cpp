@@ -6,7 +6,9 @@
 #include "savefile/progress_file.h"
 #include "story/game.h"
 #include "story/progress_format.h"
+#include "story/scene_table.h"
 #include "story/story.h"
+#include "story/story_rules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,14 +137,17 @@ void checkFileLayerAgrees(std::string_view bytes, const std::optional<Progress> 
     if (story::decodeProgress(fromFile.bytes) != read)
         fail("the file layer and the reader disagree");
 
-    // Load before any game: the game read, or the failure screen and no game.
+    // Load before any game: the game read, at the start of the conversation
+    // its scene belongs to, or the failure screen and no game for a file
+    // refused or a scene the story has not.
     story::Game game;
     game.start();
     const story::Answer answer = game.load(fromFile);
-    if (read) {
-        // As entering that progress presents it; scenes 12 and 22 move on.
+    if (read && story::findScene(read->Scene)) {
+        Progress resumed = *read;
+        resumed.Scene = story::CheckpointScene(read->Scene);
         story::GameState entered = game.state();
-        story::enterGame(entered, *read);
+        story::enterGame(entered, resumed);
         if (!game.inProgress() || game.state() != entered)
             fail("the session did not enter the game that was read");
     } else if (game.inProgress() || !answer.update.text || answer.save) {
