@@ -162,6 +162,7 @@ public:
             {"loadItem", t::kLoadItem},     {"startOverItem", t::kStartOverItem},
             {"exportItem", t::kExportItem}, {"importItem", t::kImportItem}, {"helpMenu", t::kHelpMenu},
             {"readmeItem", t::kReadmeItem}, {"versionItem", t::kVersionItem}, {"ok", t::kOkButton},
+            {"historyTitle", t::kHistoryTitle}, {"close", t::kClose},
             {"readmePage", t::kReadmePage}, {"openElsewhere", t::kOpenElsewhere}, {"playHere", t::kPlayHere},
         };
         for (const auto &[name, text] : words)

@@ -50,6 +50,8 @@ test('F1 lists the keys the page has, and H the texts so far', async () => {
   assert.ok(!keys.some((line) => line.includes('Ctrl+E')), 'a page cannot end itself');
   await page.keyboard.press('F1');
   assert.equal(await boxText(page), keys.join('\n'));
+  assert.equal(await page.evaluate(() => document.getElementById('boxTitle').textContent),
+    (await twin.evaluate((session) => session.words())).title);
   await closeBox(page, 'Enter');
 
   await page.click('#idfiles');
@@ -60,6 +62,10 @@ test('F1 lists the keys the page has, and H the texts so far', async () => {
   const texts = await twin.evaluate((session) => session.take('History', null).history);
   await page.keyboard.press('h');
   assert.equal(await boxText(page), texts.map((lines) => lines.join('\n')).join('\n'));
+  // Titled and closed as the window's history is.
+  const words = await twin.evaluate((session) => session.words());
+  assert.deepEqual(await page.evaluate(() => ['boxTitle', 'boxOk'].map((id) => document.getElementById(id).textContent)),
+    [words.historyTitle, words.close]);
   // Escape closes it, as the window's list.
   await closeBox(page, 'Escape');
   await context.close();

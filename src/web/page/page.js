@@ -76,8 +76,6 @@ function putWords() {
       item.setAttribute('aria-keyshortcuts', item.dataset.keys.replace('Ctrl', 'Control'));
     }
   }
-  $('boxTitle').textContent = words.title;
-  $('boxOk').textContent = words.ok;
   $('elsewhereTitle').textContent = words.title;
   $('elsewhereText').textContent = words.openElsewhere;
   $('playHere').textContent = words.playHere;
@@ -125,11 +123,14 @@ function loadPicturesAhead() {
 }
 
 // The modal box, one message at a time; each line of it on a line of its own.
-function tell(lines) {
+// A box titled otherwise, as the history is, has its own button word too.
+function tell(lines, { title = words.title, button = words.ok } = {}) {
   if (box.open) {
-    waitingMessages.push(lines);
+    waitingMessages.push([lines, { title, button }]);
     return;
   }
+  $('boxTitle').textContent = title;
+  $('boxOk').textContent = button;
   $('boxText').textContent = lines.join('\n');
   // What was announced before is heard: it must not come again when the
   // rest of the page comes back from under the box.
@@ -222,7 +223,7 @@ function perform(answer, speech = { after: false }) {
   if (answer.information)
     tell(answer.information);
   if (answer.history)
-    tell(answer.history.map((lines) => lines.join('\n')));
+    tell(answer.history.map((lines) => lines.join('\n')), { title: words.historyTitle, button: words.close });
   const focused = verbs.find((verb) => verb === document.activeElement);
   const captionBefore = focused?.textContent;
   render(session.shown());
@@ -330,7 +331,7 @@ $('boxOk').addEventListener('click', () => box.close());
 stopTapsThroughBoxes();
 box.addEventListener('close', () => {
   if (waitingMessages.length > 0) {
-    tell(waitingMessages.shift());
+    tell(...waitingMessages.shift());
     return;
   }
   keepFocus();
