@@ -120,6 +120,16 @@ test('a screen reader is told what the window tells it', async (t) => {
     await page.keyboard.press('Alt');
     assert.equal(await focused(page), '');
   });
+  await t.test('the bar keeps the focus that a screen reader takes to nowhere just after F10', async () => {
+    await page.keyboard.press('F10');
+    await page.evaluate(() => document.activeElement.blur());
+    await page.waitForFunction(() => document.activeElement?.id === 'idfiles');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'idsave');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(page), '', 'the player leaves it at once');
+  });
   await t.test('a menu opened by keys starts on its first item, wherever the pointer rests', async () => {
     await page.click('#idfiles');
     const third = await page.evaluate(() => {

@@ -4,6 +4,10 @@
 // bar as it does in the window. Choosing an item calls choose(id) after the
 // focus has gone back to where it was.
 
+// How long after the keys selected the bar a loss of focus to nowhere is a
+// screen reader's doing rather than the player's.
+const kSettlingMs = 500;
+
 export class MenuBar {
   constructor(bar, choose) {
     this.bar = bar;
@@ -11,6 +15,7 @@ export class MenuBar {
     this.titles = [...bar.querySelectorAll('.menu > [role="menuitem"]')];
     this.open = null; // the title whose menu is open
     this.focusBefore = null;
+    this.enteredAt = -Infinity;
     this.titles.forEach((title, index) => {
       title.tabIndex = index === 0 ? 0 : -1;
       title.addEventListener('click', () => (this.open === title ? this.closeMenu(true) : this.openMenu(title, 'first')));
@@ -38,10 +43,18 @@ export class MenuBar {
         this.focusBefore = event.relatedTarget;
     });
     bar.addEventListener('focusout', (event) => {
-      if (!bar.contains(event.relatedTarget)) {
-        this.closeMenu(false);
-        this.focusBefore = null;
+      if (bar.contains(event.relatedTarget))
+        return;
+      // A screen reader that moves its reading caret to where the page
+      // began just after the keys selected the bar takes the focus to
+      // nowhere with it; the player did not leave the bar.
+      if (event.relatedTarget === null && performance.now() - this.enteredAt < kSettlingMs) {
+        const title = event.target;
+        setTimeout(() => title.focus());
+        return;
       }
+      this.closeMenu(false);
+      this.focusBefore = null;
     });
     document.addEventListener('pointerdown', (event) => {
       if (this.open && !bar.contains(event.target))
@@ -55,10 +68,13 @@ export class MenuBar {
 
   enter() {
     this.focusBefore = document.activeElement;
+    this.enteredAt = performance.now();
     this.titles[0].focus();
   }
 
   leave() {
+    // The player leaves: no loss of focus from here on is a screen reader's.
+    this.enteredAt = -Infinity;
     const before = this.focusBefore;
     this.closeMenu(false);
     this.focusBefore = null;
