@@ -2,6 +2,7 @@
 #include "saves.h"
 #include "seed.h"
 #include "story/progress_format.h"
+#include "story/scene_table.h"
 #include "window_driver.h"
 
 #include <QDateTime>
@@ -97,7 +98,11 @@ void CrashSafetyTest::killedWhileSaving()
     Form1 restarted(folder.path());
     QCOMPARE(temporariesBeside(folder), QStringList());
     trigger(restarted, "idload");
-    QCOMPARE(int(restarted.gameState().FluteBlown), 1);
+    // The child's scenes go round all numbers; one the story has is entered
+    // with the file's flags, any other is refused as it would be untorn.
+    const std::optional<Progress> last = story::decodeProgress(folder.saveFileBytes().toStdString());
+    QVERIFY(last);
+    QCOMPARE(restarted.gameState().FluteBlown == 1, story::findScene(last->Scene) != nullptr);
 }
 
 void CrashSafetyTest::saveBeyondFileSizeLimit_data()

@@ -16,13 +16,21 @@ export class MenuBar {
     this.open = null; // the title whose menu is open
     this.focusBefore = null;
     this.enteredAt = -Infinity;
+    // Where the pointer was last seen: a browser also tells of a pointer at
+    // rest that a menu opened by keys came under, as if it had moved there.
+    this.pointer = null;
+    this.pointerMoved = false;
+    document.addEventListener('pointermove', (event) => {
+      const at = { x: event.screenX, y: event.screenY };
+      this.pointerMoved = this.pointer === null || at.x !== this.pointer.x || at.y !== this.pointer.y;
+      this.pointer = at;
+    }, { capture: true });
     this.titles.forEach((title, index) => {
       title.tabIndex = index === 0 ? 0 : -1;
       title.addEventListener('click', () => (this.open === title ? this.closeMenu(true) : this.openMenu(title, 'first')));
-      // Only a pointer that moves: a browser tells of a pointer that a menu
-      // opened by keys came under as if it had entered.
+      // Only a pointer that moves.
       title.addEventListener('pointermove', () => {
-        if (this.open && this.open !== title)
+        if (this.pointerMoved && this.open && this.open !== title)
           this.openMenu(title, 'none');
       });
       title.addEventListener('keydown', (event) => this.onTitleKey(event, index));
@@ -32,7 +40,7 @@ export class MenuBar {
         // Likewise: a menu opened by keys under a resting pointer starts on
         // its first item.
         item.addEventListener('pointermove', () => {
-          if (document.activeElement !== item)
+          if (this.pointerMoved && document.activeElement !== item)
             item.focus();
         });
         item.addEventListener('keydown', (event) => this.onItemKey(event, title, item));

@@ -33,7 +33,13 @@ self.addEventListener('fetch', (event) => {
     return;
   event.respondWith((async () => {
     // The address's ?lang=en is the page's business, not another file.
-    const kept = await (await caches.open(kCache)).match(event.request, { ignoreSearch: true });
-    return kept ?? fetch(event.request);
+    try {
+      const kept = await (await caches.open(kCache)).match(event.request, { ignoreSearch: true });
+      if (kept)
+        return kept;
+    } catch {
+      // A cache the browser will not open now: the network serves it.
+    }
+    return fetch(event.request);
   })());
 });
