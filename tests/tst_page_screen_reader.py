@@ -29,7 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 KEY_PACE = 0.4
 # A browser and Orca between them take a moment to settle after each step,
 # Orca switching between browse and focus mode, before they take the next keys.
-SETTLE = 0.7
+SETTLE = 2.0
 QUIET = 1.5
 
 TITLE = ("タイトル画面「ぴ・こ・ぱ・ろ　モル・ケッタ」とviza。"

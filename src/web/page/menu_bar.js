@@ -6,7 +6,7 @@
 
 // How long after the keys selected the bar a loss of focus to nowhere is a
 // screen reader's doing rather than the player's.
-const kSettlingMs = 500;
+const kSettlingMs = 1000;
 
 export class MenuBar {
   constructor(bar, choose) {
