@@ -43,6 +43,14 @@ std::optional<Progress> resumable(const SaveRead &read)
     return progress;
 }
 
+// A box of lines for the player, without a warning.
+Answer informing(Lines lines)
+{
+    Answer answer;
+    answer.information = std::move(lines);
+    return answer;
+}
+
 std::string joined(const Lines &lines, std::string_view between)
 {
     std::string text;
@@ -129,20 +137,14 @@ Answer Game::take(Input input, const SaveReader &file)
         answer.history = history();
         return answer;
     }
-    case Input::KeyList: {
-        Answer answer;
-        answer.information = keyList();
-        return answer;
-    }
+    case Input::KeyList:
+        return informing(keyList());
     case Input::Voice:
         return switchVoice();
     case Input::Copy:
         return copy();
-    case Input::Version: {
-        Answer answer;
-        answer.information = versionBox();
-        return answer;
-    }
+    case Input::Version:
+        return informing(versionBox());
     case Input::CreditsTick:
         return creditsTick();
     case Input::Export:
