@@ -24,7 +24,7 @@ const kSlowLink = 'Fast 3G';
 // The floor: nothing but the title picture, at the size the game shows it.
 const kBarePage = `<!DOCTYPE html>
 <html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"></head>
-<body style="margin:0;background:#303030"><img src="pictures/open.png" width="800" height="600" alt=""></body></html>
+<body style="margin:0;background:#303030"><img src="pictures/open.svg" width="800" height="600" alt=""></body></html>
 `;
 
 // The floor for a click: a button that puts a text on the page.

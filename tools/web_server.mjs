@@ -16,13 +16,14 @@ const kTypes = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
   '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
   '.txt': 'text/plain; charset=utf-8',
 };
 // Sent compressed where the browser takes it, as static hosts send them; a
-// picture or a font is compressed already.
-const kCompressed = new Set(['.html', '.css', '.js', '.mjs', '.wasm', '.webmanifest', '.txt']);
+// PNG or a font is compressed already.
+const kCompressed = new Set(['.html', '.css', '.js', '.mjs', '.wasm', '.svg', '.webmanifest', '.txt']);
 
 // Starts serving; resolves to the server once it listens (port 0: any free
 // one). With a sub-path ('games/x/'), the folder is served under it alone, as

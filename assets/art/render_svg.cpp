@@ -1,8 +1,10 @@
 // Renders one SVG picture to an opaque PNG at a given pixel size, or with a
 // transparent ground when "transparent" follows the size (for icons); with
 // --words, the words the picture draws in the language of a compiled
-// translation.
+// translation. Given an SVG to write and no size, it only translates, for
+// the browser, which draws the pictures itself.
 // Usage: render_svg <in.svg> <out-file> <width> <height> [transparent] [--words <catalogue.mo>]
+//        render_svg <in.svg> <out.svg> --words <catalogue.mo>
 // The output is always PNG whatever its extension, because the game tells
 // the format from the content.
 
@@ -95,22 +97,19 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     QString wordsPath;
-    if (args.size() >= 7 && args.at(args.size() - 2) == QLatin1String("--words")) {
+    if (args.size() >= 5 && args.at(args.size() - 2) == QLatin1String("--words")) {
         wordsPath = args.takeLast();
         args.removeLast();
     }
     const bool transparent = args.size() == 6 && args.at(5) == QLatin1String("transparent");
-    if (args.size() != 5 && !transparent)
+    const bool translateOnly = args.size() == 3 && !wordsPath.isEmpty() && args.at(2).endsWith(QLatin1String(".svg"));
+    if (args.size() != 5 && !transparent && !translateOnly)
         return fail(QStringLiteral(
-            "usage: render_svg <in.svg> <out-file> <width> <height> [transparent] [--words <catalogue.mo>]"));
+            "usage: render_svg <in.svg> <out-file> <width> <height> [transparent] [--words <catalogue.mo>]\n"
+            "       render_svg <in.svg> <out.svg> --words <catalogue.mo>"));
 
     const QString inPath = args.at(1);
     const QString outPath = args.at(2);
-    bool okW = false, okH = false;
-    const int width = args.at(3).toInt(&okW);
-    const int height = args.at(4).toInt(&okH);
-    if (!okW || !okH || width <= 0 || height <= 0)
-        return fail(QStringLiteral("bad size %1 x %2").arg(args.at(3), args.at(4)));
 
     QFile in(inPath);
     if (!in.open(QIODevice::ReadOnly))
@@ -129,6 +128,20 @@ int main(int argc, char *argv[])
         if (svg.isEmpty())
             return fail(QStringLiteral("%1 is not well-formed XML").arg(inPath));
     }
+
+    if (translateOnly) {
+        QDir().mkpath(QFileInfo(outPath).absolutePath());
+        QFile out(outPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(svg) != svg.size() || !out.flush())
+            return fail(QStringLiteral("cannot write %1").arg(outPath));
+        return 0;
+    }
+
+    bool okW = false, okH = false;
+    const int width = args.at(3).toInt(&okW);
+    const int height = args.at(4).toInt(&okH);
+    if (!okW || !okH || width <= 0 || height <= 0)
+        return fail(QStringLiteral("bad size %1 x %2").arg(args.at(3), args.at(4)));
 
     const QStringList missing = missingFonts(svg);
     if (!missing.isEmpty())

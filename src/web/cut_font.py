@@ -38,10 +38,8 @@ def rename(font):
             names.setName(POSTSCRIPT_NAME, 6, record.platformID, record.platEncID, record.langID)
 
 
-def main():
-    if len(sys.argv) < 4:
-        sys.exit(__doc__)
-    font_path, out_path, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
+def cut(font_path, text):
+    """The font cut to these characters, named as a font of its own."""
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]
@@ -50,11 +48,18 @@ def main():
     options.drop_tables += ["vhea", "vmtx"]
     font = TTFont(font_path)
     cutter = subset.Subsetter(options)
-    cutter.populate(text="".join(sorted(characters(sources))))
+    cutter.populate(text="".join(sorted(set(text))))
     cutter.subset(font)
     rename(font)
     font.flavor = "woff2"
-    font.save(out_path)
+    return font
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    font_path, out_path, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
+    cut(font_path, characters(sources)).save(out_path)
 
 
 if __name__ == "__main__":

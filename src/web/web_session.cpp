@@ -186,12 +186,12 @@ public:
         return std::string(story::pictureDescription(name, game.language()));
     }
     // Where a picture is looked for, the first that is there shown: the
-    // build puts each picture, as PNG, in the page's folder "pictures".
+    // build puts each picture, as its SVG drawing, in the page's folder "pictures".
     val pictureFiles(const std::string &name) const
     {
         std::vector<std::string> urls;
         for (const std::string &file : story::pictureFiles(name, game.language()))
-            urls.push_back("pictures/" + file + ".png");
+            urls.push_back("pictures/" + file + ".svg");
         return stringsOf(urls);
     }
 

@@ -75,7 +75,7 @@ const kNoSiteData = {
   firefox: { 'network.cookie.cookieBehavior': 2 },
 };
 
-function launchChromium(profile, extraArgs, noSiteData) {
+function launchChromium(profile, extraArgs, noSiteData, env) {
   if (noSiteData) {
     mkdirSync(path.join(profile, 'Default'));
     writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(kNoSiteData.chromium));
@@ -84,11 +84,12 @@ function launchChromium(profile, extraArgs, noSiteData) {
     '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio', ...extraArgs];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: onPath('chromium'), headless: true, userDataDir: profile, args });
+  return puppeteer.launch({ executablePath: onPath('chromium'), headless: true, userDataDir: profile, args, env });
 }
 
-function launchFirefox(profile, noSiteData) {
+function launchFirefox(profile, noSiteData, env) {
   return puppeteer.launch({
+    env,
     browser: 'firefox',
     protocol: 'webDriverBiDi',
     executablePath: onPath('firefox-esr'),
@@ -104,13 +105,15 @@ function launchFirefox(profile, noSiteData) {
 
 // The page's folder served on the loopback, at the root or under a sub-path
 // ('games/morketta/'), and a fresh browser with its own profile; noSiteData
-// starts it with every site's data refused in its settings.
-export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData = false, under = '' } = {}) {
+// starts it with every site's data refused in its settings, env adds to its
+// environment.
+export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData = false, under = '', env = {} } = {}) {
   const server = await serve(folder, 0, '127.0.0.1', under);
   const url = `http://127.0.0.1:${server.address().port}/${under}`;
   const profile = mkdtempSync(path.join(tmpdir(), `morketta-${engine}-`));
-  const browser = engine === 'firefox' ? await launchFirefox(profile, noSiteData)
-    : await launchChromium(profile, extraArgs, noSiteData);
+  const environment = { ...process.env, ...env };
+  const browser = engine === 'firefox' ? await launchFirefox(profile, noSiteData, environment)
+    : await launchChromium(profile, extraArgs, noSiteData, environment);
   return {
     browser,
     url,
@@ -217,7 +220,7 @@ export async function screenOf(page) {
     return {
       frame: $('Frame1').hidden ? 'title' : 'game',
       // A translation's own picture lies in its folder, under the same name.
-      picture: image ? image.replace(/^pictures\/(?:[^/]+\/)?([^/]+)\.png$/, '$1') : '',
+      picture: image ? image.replace(/^pictures\/(?:[^/]+\/)?([^/]+)\.svg$/, '$1') : '',
       text: $('Label1').textContent,
       buttons: ['Command1', 'Command2', 'Command3', 'Command4'].map((id) => ({
         caption: $(id).textContent,

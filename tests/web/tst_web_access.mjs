@@ -4,7 +4,8 @@
 // whole device pixels at any size and pixel ratio, a box drawn in game
 // pixels, and a light folder.
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -230,20 +231,102 @@ test('on a phone the box\'s line is a game pixel wide', async () => {
 test('the font is asked for first, the pictures that the title does not show once it is whole', async () => {
   const context = await web.browser.createBrowserContext();
   const page = await openGame(context, web.url);
-  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.png')).length > 2);
+  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.svg')).length > 2);
   const { font, title, others } = await page.evaluate(() => {
     const entries = performance.getEntriesByType('resource').map((e) => e.toJSON());
-    const pictures = entries.filter((e) => /\/pictures\/.*\.png$/.test(e.name));
+    const pictures = entries.filter((e) => /\/pictures\/.*\.svg$/.test(e.name));
     return {
       font: entries.find((e) => e.name.endsWith('.woff2')),
-      title: pictures.find((e) => e.name.endsWith('/open.png')),
-      others: pictures.filter((e) => !e.name.endsWith('/open.png')),
+      title: pictures.find((e) => e.name.endsWith('/open.svg')),
+      others: pictures.filter((e) => !e.name.endsWith('/open.svg')),
     };
   });
   assert.ok(font.startTime <= title.startTime + 50, `the font at ${font.startTime} ms, the title picture at ${title.startTime}`);
   for (const picture of others)
     assert.ok(picture.startTime >= Math.max(font.responseEnd, title.responseEnd), `${picture.name} at ${picture.startTime} ms`);
   await context.close();
+});
+
+// The picture as this browser draws it at 800 x 600, as a PNG's data
+// address; without its words, the same picture with its texts taken out.
+function drawn(page, picture, { withoutWords = false } = {}) {
+  return page.evaluate(async (picture, withoutWords) => {
+    const image = new Image();
+    if (withoutWords) {
+      const drawing = new DOMParser().parseFromString(await (await fetch(picture)).text(), 'image/svg+xml');
+      drawing.querySelectorAll('text').forEach((text) => text.remove());
+      image.src = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(drawing)], { type: 'image/svg+xml' }));
+    } else {
+      image.src = picture;
+    }
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = 800;
+    canvas.height = 600;
+    canvas.getContext('2d').drawImage(image, 0, 0, 800, 600);
+    return canvas.toDataURL();
+  }, picture, withoutWords);
+}
+
+// The share of the 8 x 8 blocks of two drawings whose mean colour differs
+// by more than a few levels: two set-ups of fonts may hint the same glyphs a
+// little apart, which moves their edges but not a block's mean.
+function differing(page, first, second) {
+  return page.evaluate(async (first, second) => {
+    const kBlock = 8;
+    const means = async (address) => {
+      const image = new Image();
+      image.src = address;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+      const sums = new Float64Array((width / kBlock) * (height / kBlock) * 3);
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const block = (Math.floor(y / kBlock) * (width / kBlock) + Math.floor(x / kBlock)) * 3;
+          for (let c = 0; c < 3; ++c)
+            sums[block + c] += data[(y * width + x) * 4 + c] / (kBlock * kBlock);
+        }
+      }
+      return sums;
+    };
+    const [a, b] = [await means(first), await means(second)];
+    let count = 0;
+    for (let i = 0; i < a.length; i += 3)
+      count += [0, 1, 2].some((c) => Math.abs(a[i + c] - b[i + c]) > 16) ? 1 : 0;
+    return count / (a.length / 3);
+  }, first, second);
+}
+
+// The drawing on a machine without fonts is measured against how much of
+// the picture its words are: it must be far nearer the drawing here than the
+// picture without its words is.
+test('a picture draws its words in the game\'s own font on a machine that has no fonts at all', async (t) => {
+  const folder = mkdtempSync(path.join(tmpdir(), 'morketta-no-fonts-'));
+  const config = path.join(folder, 'fonts.conf');
+  writeFileSync(config, `<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">/etc/fonts/conf.d</include><cachedir>${folder}</cachedir></fontconfig>\n`);
+  const fontless = await startBrowser({ env: { FONTCONFIG_FILE: config } });
+  try {
+    const [here, there] = [await web.browser.newPage(), await fontless.browser.newPage()];
+    await here.goto(`${web.url}icon.png`);
+    await there.goto(`${fontless.url}icon.png`);
+    for (const picture of ['pictures/open.svg', 'pictures/map.svg', 'pictures/en/map.svg']) {
+      await t.test(picture, async () => {
+        const drawing = await drawn(here, picture);
+        const words = await differing(here, drawing, await drawn(here, picture, { withoutWords: true }));
+        const apart = await differing(here, drawing, await drawn(there, picture));
+        assert.ok(apart < words / 5, `${(apart * 100).toFixed(2)} % of the picture differs, `
+          + `where its words are ${(words * 100).toFixed(2)} %`);
+      });
+    }
+  } finally {
+    await fontless.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('the window is scaled by whole device pixels', async (t) => {

@@ -60,7 +60,7 @@ test('a browser that asks for English plays in English to HAPPY END', async () =
         await image.decode();
         return { src: image.getAttribute('src'), alt: image.alt, width: image.naturalWidth };
       });
-      assert.equal(map.src, 'pictures/en/map.png');
+      assert.equal(map.src, 'pictures/en/map.svg');
       assert.equal(map.alt, await twin.evaluate((session) => session.pictureDescription('map')));
       assert.ok(map.width > 0);
     }
