@@ -28,18 +28,29 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The kept copy; none where the browser will not open the cache now.
+async function kept(request) {
+  try {
+    // The address's ?lang=en is the page's business, not another file.
+    return await (await caches.open(kCache)).match(request, { ignoreSearch: true });
+  } catch {
+    return undefined;
+  }
+}
+
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
   event.respondWith((async () => {
-    // The address's ?lang=en is the page's business, not another file.
+    const copy = await kept(event.request);
+    if (copy)
+      return copy;
     try {
-      const kept = await (await caches.open(kCache)).match(event.request, { ignoreSearch: true });
-      if (kept)
-        return kept;
+      return await fetch(event.request);
     } catch {
-      // A cache the browser will not open now: the network serves it.
+      // No network either: a copy kept in the meantime, else the failure
+      // the page would have met without this worker.
+      return (await kept(event.request)) ?? Response.error();
     }
-    return fetch(event.request);
   })());
 });
