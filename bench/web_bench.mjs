@@ -38,32 +38,27 @@ const kBareClickPage = `<!DOCTYPE html>
 `;
 
 // In the page, before anything else: when the largest picture was painted,
-// and when the menu bar first showed its words: the frame after they came
-// and the game's font with them, since until the font is there the words
-// are in the page but not to be seen.
+// and when the menu bar's words were, each as the time its frame was
+// presented (the words' paint waits for the game's font: until it has come
+// they are in the page but not to be seen).
 function watchFirstFrames() {
   window.firstFrames = { picture: null, words: null };
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries())
       window.firstFrames.picture = entry.renderTime || entry.startTime;
   }).observe({ type: 'largest-contentful-paint', buffered: true });
-  const watchWords = () => {
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      window.firstFrames.words ??= entry.renderTime;
+  }).observe({ type: 'element', buffered: true });
+  // Marked as soon as it is parsed, before the session puts the words in.
+  new MutationObserver((_, observer) => {
     const menu = document.getElementById('idfiles');
     if (!menu)
       return;
-    const fontLoaded = () => [...document.fonts].some((face) => face.family.includes('Morketta') && face.status === 'loaded');
-    const frameWithFont = () => requestAnimationFrame(() => {
-      if (!fontLoaded())
-        frameWithFont();
-      else
-        requestAnimationFrame((time) => (window.firstFrames.words = time));
-    });
-    new MutationObserver((_, observer) => {
-      observer.disconnect();
-      frameWithFont();
-    }).observe(menu, { childList: true, characterData: true, subtree: true });
-  };
-  document.addEventListener('DOMContentLoaded', watchWords);
+    menu.setAttribute('elementtiming', 'menu words');
+    observer.disconnect();
+  }).observe(document, { childList: true, subtree: true });
 }
 
 async function firstFrame(browser, url, waitFor, network) {

@@ -32,11 +32,11 @@ package_packages=(build-essential debhelper)
 test_packages=(reuse desktop-file-utils appstream xvfb xdotool x11-utils qt6-base-private-dev openbox at-spi2-core
   python3-pyatspi orca clang-14 libclang-rt-14-dev valgrind tmux "${package_packages[@]}" lintian)
 
-# The browser version: the compiler to WebAssembly and the font cutter. Its
-# tests drive Chromium and Firefox ESR with npm's packages; npm comes with
-# NodeSource's node, which Debian's npm package would replace, so that is
-# asked for only where no npm is on PATH.
-web_packages=(emscripten fonttools)
+# The browser version: the compiler to WebAssembly, the bundler of the page's
+# modules and the font cutter. Its tests drive Chromium and Firefox ESR with
+# npm's packages; npm comes with NodeSource's node, which Debian's npm package
+# would replace, so that is asked for only where no npm is on PATH.
+web_packages=(emscripten esbuild fonttools)
 web_test_packages=(chromium firefox-esr)
 
 packages=("${game_packages[@]}")

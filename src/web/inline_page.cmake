@@ -1,32 +1,25 @@
-# Writes the page with its stylesheet and its scaling script inline, so that
-# the first frame waits for no other file, and every module the page imports
-# asked for beside the first, so that none waits for the one that imports it:
-#   cmake -DPAGE=index.html -DSTYLE=game.css -DSCRIPT=fit.js -DMODULES=a.js|b.js -DOUT=FILE -P inline_page.cmake
-foreach(_input PAGE STYLE SCRIPT MODULES OUT)
+# Writes the page with its font's faces, its stylesheet and its scaling
+# script inline, so that the first frame waits for no other file:
+#   cmake -DPAGE=index.html -DFONTS=faces.css -DSTYLE=game.css -DSCRIPT=fit.js -DOUT=FILE -P inline_page.cmake
+foreach(_input PAGE FONTS STYLE SCRIPT OUT)
   if(NOT DEFINED ${_input})
     message(FATAL_ERROR "inline_page.cmake needs -D${_input}=...")
   endif()
 endforeach()
 file(READ "${PAGE}" _page)
+file(READ "${FONTS}" _fonts)
 file(READ "${STYLE}" _style)
 file(READ "${SCRIPT}" _script)
 get_filename_component(_style_name "${STYLE}" NAME)
 get_filename_component(_script_name "${SCRIPT}" NAME)
 set(_style_tag "<link rel=\"stylesheet\" href=\"${_style_name}\">")
 set(_script_tag "<script src=\"${_script_name}\"></script>")
-set(_module_tag "<script type=\"module\" src=\"page.js\"></script>")
-foreach(_tag _style_tag _script_tag _module_tag)
+foreach(_tag _style_tag _script_tag)
   string(FIND "${_page}" "${${_tag}}" _at)
   if(_at EQUAL -1)
     message(FATAL_ERROR "${PAGE} has no ${${_tag}}")
   endif()
 endforeach()
-string(REPLACE "|" ";" _modules "${MODULES}")
-set(_preloads "")
-foreach(_module IN LISTS _modules)
-  string(APPEND _preloads "<link rel=\"modulepreload\" href=\"${_module}\">\n")
-endforeach()
-string(REPLACE "${_module_tag}" "${_preloads}${_module_tag}" _page "${_page}")
-string(REPLACE "${_style_tag}" "<style>\n${_style}</style>" _page "${_page}")
+string(REPLACE "${_style_tag}" "<style>\n${_fonts}${_style}</style>" _page "${_page}")
 string(REPLACE "${_script_tag}" "<script>\n${_script}</script>" _page "${_page}")
 file(WRITE "${OUT}" "${_page}")

@@ -4,7 +4,7 @@
 // whole device pixels at any size and pixel ratio, a box drawn in game
 // pixels, and a light folder.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -248,29 +248,23 @@ test('the font is asked for first, the pictures that the title does not show onc
 });
 
 // The picture as this browser draws it at 800 x 600, as a PNG's data
-// address; without its words, the same picture with its texts taken out.
-function drawn(page, picture, { withoutWords = false } = {}) {
-  return page.evaluate(async (picture, withoutWords) => {
+// address: a file of the page's, or a drawing given as its text.
+function drawn(page, { file, drawing }) {
+  return page.evaluate(async (file, drawing) => {
     const image = new Image();
-    if (withoutWords) {
-      const drawing = new DOMParser().parseFromString(await (await fetch(picture)).text(), 'image/svg+xml');
-      drawing.querySelectorAll('text').forEach((text) => text.remove());
-      image.src = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(drawing)], { type: 'image/svg+xml' }));
-    } else {
-      image.src = picture;
-    }
+    image.src = file ?? URL.createObjectURL(new Blob([drawing], { type: 'image/svg+xml' }));
     await image.decode();
     const canvas = document.createElement('canvas');
     canvas.width = 800;
     canvas.height = 600;
     canvas.getContext('2d').drawImage(image, 0, 0, 800, 600);
     return canvas.toDataURL();
-  }, picture, withoutWords);
+  }, file, drawing);
 }
 
 // The share of the 8 x 8 blocks of two drawings whose mean colour differs
-// by more than a few levels: two set-ups of fonts may hint the same glyphs a
-// little apart, which moves their edges but not a block's mean.
+// by more than a few levels: a glyph drawn as text and as its outline may
+// differ at its edges, which does not move a block's mean.
 function differing(page, first, second) {
   return page.evaluate(async (first, second) => {
     const kBlock = 8;
@@ -302,10 +296,10 @@ function differing(page, first, second) {
   }, first, second);
 }
 
-// The drawing on a machine without fonts is measured against how much of
-// the picture its words are: it must be far nearer the drawing here than the
-// picture without its words is.
-test('a picture draws its words in the game\'s own font on a machine that has no fonts at all', async (t) => {
+// The page's copy of a picture that draws words, beside its drawing as drawn
+// here with the machine's own IPAPGothic, and in a browser that has no
+// fonts at all.
+test('a picture draws its words as its drawing does, on a machine with no fonts too', async (t) => {
   const folder = mkdtempSync(path.join(tmpdir(), 'morketta-no-fonts-'));
   const config = path.join(folder, 'fonts.conf');
   writeFileSync(config, `<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">/etc/fonts/conf.d</include><cachedir>${folder}</cachedir></fontconfig>\n`);
@@ -314,13 +308,14 @@ test('a picture draws its words in the game\'s own font on a machine that has no
     const [here, there] = [await web.browser.newPage(), await fontless.browser.newPage()];
     await here.goto(`${web.url}icon.png`);
     await there.goto(`${fontless.url}icon.png`);
-    for (const picture of ['pictures/open.svg', 'pictures/map.svg', 'pictures/en/map.svg']) {
-      await t.test(picture, async () => {
-        const drawing = await drawn(here, picture);
-        const words = await differing(here, drawing, await drawn(here, picture, { withoutWords: true }));
-        const apart = await differing(here, drawing, await drawn(there, picture));
-        assert.ok(apart < words / 5, `${(apart * 100).toFixed(2)} % of the picture differs, `
-          + `where its words are ${(words * 100).toFixed(2)} %`);
+    for (const name of ['open', 'map']) {
+      await t.test(name, async () => {
+        const file = `pictures/${name}.svg`;
+        const shown = await drawn(here, { file });
+        const own = await drawn(here, { drawing: readFileSync(new URL(`../../assets/art/${name}.svg`, import.meta.url), 'utf8') });
+        const apart = await differing(here, shown, own);
+        assert.ok(apart < 0.005, `${(apart * 100).toFixed(2)} % of the picture differs from its drawing`);
+        assert.equal(await differing(here, shown, await drawn(there, { file })), 0, 'drawn without fonts');
       });
     }
   } finally {

@@ -13,7 +13,14 @@ import { Voice } from './voice.js';
 
 const $ = (id) => document.getElementById(id);
 
-const game = await createMorketta();
+// The session, from the WebAssembly that the page's head began to compile.
+const game = await createMorketta({
+  instantiateWasm(imports, receive) {
+    window.compiledSession
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+    return {};
+  },
+});
 const slot = new SaveSlot();
 
 // The language asked for in the address (?lang=en), else the one chosen
@@ -102,12 +109,15 @@ $('idver').after(languageSeparator, ...languageItems);
 // that is not there, the game's own is shown.
 function showPicture(image, name) {
   const [first, ...others] = session.pictureFiles(name);
+  image.alt = session.pictureDescription(name);
+  // Set again, the same file would be loaded and painted again.
+  if (image.getAttribute('src') === first)
+    return;
   image.onerror = () => {
     if (others.length > 0)
       image.src = others.shift();
   };
   image.src = first;
-  image.alt = session.pictureDescription(name);
 }
 
 // Every picture loaded and decoded ahead, and kept, so that a new picture
@@ -393,12 +403,13 @@ document.addEventListener('visibilitychange', () => {
 });
 perform(session.start());
 tabLock.start();
-// The other pictures, and the copy kept for offline play, once the title is
-// whole (its picture, and the game's font that game.css names for its
-// words), so that nothing shares the link with them.
+// The other pictures, the rest of the game's font and the copy kept for
+// offline play, once the title is whole (its picture, and the font that
+// game.css names for its words), so that nothing shares the link with them.
 Promise.all([$('Image2').decode(), document.fonts.load('1em "Morketta Gothic"')])
   .catch(() => {})
   .then(() => {
     loadPicturesAhead();
+    document.fonts.forEach((face) => face.load().catch(() => {}));
     keepForOffline(() => session.onTitle() && !box.open && tabLock.holds);
   });
