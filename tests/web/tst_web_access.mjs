@@ -228,22 +228,24 @@ test('on a phone the box\'s line is a game pixel wide', async () => {
   await context.close();
 });
 
-test('the font is asked for first, the pictures that the title does not show once it is whole', async () => {
+// A browser fetches from one host a few files at a time (six over HTTP/1.1):
+// what the title waits for must not queue behind anything.
+test('the title asks for five files at once, its picture and font first, and the rest once it is whole', async () => {
   const context = await web.browser.createBrowserContext();
   const page = await openGame(context, web.url);
-  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.svg')).length > 2);
-  const { font, title, others } = await page.evaluate(() => {
-    const entries = performance.getEntriesByType('resource').map((e) => e.toJSON());
-    const pictures = entries.filter((e) => /\/pictures\/.*\.svg$/.test(e.name));
-    return {
-      font: entries.find((e) => e.name.endsWith('.woff2')),
-      title: pictures.find((e) => e.name.endsWith('/open.svg')),
-      others: pictures.filter((e) => !e.name.endsWith('/open.svg')),
-    };
-  });
+  await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.svg')).length > 2
+    && performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.woff2')).length > 1);
+  const entries = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.toJSON()));
+  const named = (end) => entries.find((e) => e.name.endsWith(end));
+  const [font, title] = [named('/morketta-gothic-first.woff2'), named('/pictures/open.svg')];
   assert.ok(font.startTime <= title.startTime + 50, `the font at ${font.startTime} ms, the title picture at ${title.startTime}`);
-  for (const picture of others)
-    assert.ok(picture.startTime >= Math.max(font.responseEnd, title.responseEnd), `${picture.name} at ${picture.startTime} ms`);
+  const whole = Math.max(font.responseEnd, title.responseEnd);
+  // The tab's icon is the browser's to ask for when it likes (Firefox asks at once).
+  const first = entries.filter((e) => e.startTime < whole).map((e) => e.name.replace(/^.*\//, ''))
+    .filter((name) => name !== 'icon.png');
+  assert.deepEqual(first.sort(), ['morketta-gothic-first.woff2', 'morketta.mjs', 'morketta.wasm', 'open.svg', 'page.js']);
+  for (const later of entries.filter((e) => /\/pictures\/.*\.svg$|rest\.woff2$/.test(e.name) && e !== title))
+    assert.ok(later.startTime >= whole, `${later.name} at ${later.startTime} ms`);
   await context.close();
 });
 
