@@ -405,11 +405,12 @@ perform(session.start());
 tabLock.start();
 // The other pictures, the rest of the game's font and the copy kept for
 // offline play, once the title is whole (its picture, and the font that
-// game.css names for its words), so that nothing shares the link with them.
+// game.css names for its words) and painted, so that nothing shares the link
+// with them, nor the frame: a browser draws a drawing on the page's thread.
 Promise.all([$('Image2').decode(), document.fonts.load('1em "Morketta Gothic"')])
   .catch(() => {})
-  .then(() => {
+  .then(() => requestAnimationFrame(() => setTimeout(() => {
     loadPicturesAhead();
     document.fonts.forEach((face) => face.load().catch(() => {}));
     keepForOffline(() => session.onTitle() && !box.open && tabLock.holds);
-  });
+  })));
