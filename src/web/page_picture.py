@@ -27,6 +27,10 @@ ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 # What only text has; every other attribute of a text is its paint, which
 # its path keeps.
 TEXT_ONLY = {"x", "y", "font-family", "font-size", "text-anchor"}
+# What would lay a text out otherwise than glyph after glyph, which a
+# picture must not ask for unseen.
+NOT_LAID_OUT = {"dx", "dy", "rotate", "textLength", "lengthAdjust", "letter-spacing", "word-spacing",
+                "font-weight", "font-style", "writing-mode", "style"}
 
 
 def number(value):
@@ -63,6 +67,9 @@ def main():
     parents = {child: parent for parent in root.iter() for child in parent}
     font = TTFont(font_path)
     for text in list(root.iter(f"{{{SVG}}}text")):
+        asked = NOT_LAID_OUT.intersection(text.attrib).union(child.tag for child in text)
+        if asked:
+            sys.exit(f"{in_path}: a text asks for {', '.join(sorted(asked))}, which this layout does not do")
         size = float(re.sub("px$", "", inherited(text, parents, "font-size", "16")))
         path = ElementTree.Element(f"{{{SVG}}}path", {
             name: value for name, value in text.attrib.items() if name not in TEXT_ONLY})
