@@ -114,14 +114,26 @@ export async function startBrowser({ folder = webDir, extraArgs = [], noSiteData
   const environment = { ...process.env, ...env };
   const browser = engine === 'firefox' ? await launchFirefox(profile, noSiteData, environment)
     : await launchChromium(profile, extraArgs, noSiteData, environment);
+  const others = [];
   return {
     browser,
     url,
     server,
+    // The same folder at an address of its own: a page there shares no
+    // storage and no service worker with the others. Firefox may still be
+    // stopping the worker of a context just closed when the next context
+    // opens the same address, and a picture fetched through it then fails.
+    async origin() {
+      const other = await serve(folder, 0, '127.0.0.1', under);
+      others.push(other);
+      return `http://127.0.0.1:${other.address().port}/${under}`;
+    },
     async close() {
       await browser.close();
-      server.closeAllConnections();
-      server.close();
+      for (const each of [server, ...others]) {
+        each.closeAllConnections();
+        each.close();
+      }
       rmSync(profile, { recursive: true, force: true });
     },
   };

@@ -57,7 +57,7 @@ async function rollCredits(page, twin) {
 
 test('the road to HAPPY END by pointer clicks', async () => {
   const context = await web.browser.createBrowserContext();
-  const page = await openGame(context, web.url);
+  const page = await openGame(context, await web.origin());
   const twin = await twinOf(page);
   await page.click('#idfiles');
   await page.click('#idstr');
@@ -101,7 +101,7 @@ async function pressByKeys(page, action, key) {
 
 test('the road to HAPPY END by keys alone', async () => {
   const context = await web.browser.createBrowserContext();
-  const page = await openGame(context, web.url);
+  const page = await openGame(context, await web.origin());
   const twin = await twinOf(page);
   // F10, down into the File menu, down twice to Start over.
   for (const key of ['F10', 'ArrowDown', 'ArrowDown', 'ArrowDown'])
@@ -133,7 +133,7 @@ test('the road to HAPPY END by keys alone', async () => {
 
 test('two quick taps on a box\'s OK close it and do nothing under it', async () => {
   const context = await web.browser.createBrowserContext();
-  const page = await openGame(context, web.url, {
+  const page = await openGame(context, await web.origin(), {
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   });
   await page.tap('#help');
@@ -162,7 +162,7 @@ test('two quick taps on a box\'s OK close it and do nothing under it', async () 
 
 test('a phone plays by taps', async () => {
   const context = await web.browser.createBrowserContext();
-  const page = await openGame(context, web.url, {
+  const page = await openGame(context, await web.origin(), {
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   });
   const twin = await twinOf(page);
