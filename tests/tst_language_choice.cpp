@@ -5,9 +5,9 @@
 #include "language_choice.h"
 #include "story/text_play.h"
 #include "story/texts.h"
+#include "virtual_display.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,9 +18,9 @@ const QString kProgram = QStringLiteral(GAME_DIR "/morketta");
 using Environment = QMap<QString, QString>;
 
 // Only what a row names of the locale variables, over a plain environment.
-QProcessEnvironment environmentWith(const Environment &variables)
+QProcessEnvironment environmentWith(const Environment &variables,
+                                    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
         if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") || name.startsWith(QLatin1String("LC_")))
             environment.remove(name);
@@ -170,51 +170,32 @@ void LanguageChoiceTest::windowInTheChosenLanguage()
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
 
-    QProcess display;
-    display.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("800x600x24")});
-    QVERIFY2(display.waitForStarted(), "Xvfb is part of the test set-up");
-    QVERIFY(display.waitForReadyRead(10000));
-    const QString name = QStringLiteral(":") + QString::fromLatin1(display.readLine().trimmed());
+    VirtualDisplay display;
+    QVERIFY2(display.isUp(), "Xvfb is part of the test set-up");
     QTemporaryDir runtime;
     QVERIFY(QFile::setPermissions(runtime.path(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    QProcessEnvironment withDisplay = environmentWith(environment);
-    withDisplay.insert(QStringLiteral("DISPLAY"), name);
+    QProcessEnvironment withDisplay = environmentWith(environment, display.environment());
     withDisplay.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    withDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
     withDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
 
     QProcess game;
     game.setProcessEnvironment(withDisplay);
     game.start(kProgram, arguments);
     QVERIFY(game.waitForStarted());
+    const QString window = display.windowOf(game.processId());
+    if (window.isEmpty()) {
+        // Why none came: whether the game still runs, and its own words.
+        const bool ended = game.waitForFinished(1000);
+        QFAIL(qPrintable(QStringLiteral("no window; the game %1 and said: %2")
+                             .arg(ended ? QStringLiteral("ended") : QStringLiteral("runs"),
+                                  QString::fromUtf8(game.readAllStandardError()))));
+    }
     // The window's title, as the display knows it.
-    const QString title = said(language.toUtf8().constData(), story::texts::kGameTitle);
-    const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": \\(\"morketta\""),
-                                   QRegularExpression::MultilineOption);
-    QString shown;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QProcess windows;
-            // Names in UTF-8, whatever locale the game was given.
-            QProcessEnvironment lister = QProcessEnvironment::systemEnvironment();
-            lister.insert(QStringLiteral("DISPLAY"), name);
-            lister.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-            windows.setProcessEnvironment(lister);
-            windows.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-            windows.waitForFinished(5000);
-            shown = named.match(QString::fromUtf8(windows.readAllStandardOutput())).captured(1);
-            return !shown.isEmpty();
-        }(),
-        10000);
-    QCOMPARE(shown, title);
+    QCOMPARE(display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).value_or(QString()),
+             said(language.toUtf8().constData(), story::texts::kGameTitle));
     game.kill();
     game.waitForFinished();
-    display.terminate();
-    display.waitForFinished();
 }
 
 void LanguageChoiceTest::terminalInTheChosenLanguage_data()
